@@ -1,0 +1,59 @@
+#pragma once
+// Every modal question the program asks goes through Prompts, so that tests can answer
+// them with scripted replies and never wait on a real modal window.
+
+#include <QColor>
+#include <QFont>
+#include <QMessageBox>
+#include <QString>
+#include <optional>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+struct SaveDialogRequest {
+    QString folder;        // initial folder; empty lets the system choose
+    QString fileName;      // initial file name (last path component)
+    QString filter;        // dialog filter in the "Description|*.a;*.b|" form
+    QString defaultSuffix; // appended when the typed name has no extension
+    bool confirmOverwrite = false;
+};
+
+struct OpenDialogRequest {
+    QString folder;
+    QString filter;        // "Description|patterns|Description|patterns|..."
+    int filterIndex = 1;   // 1-based, as the filter entries are counted
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    virtual QMessageBox::StandardButton ask(QWidget *parent, const QString &caption,
+                                            const QString &text, QMessageBox::Icon icon,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton) = 0;
+    // A message with only an OK button.
+    virtual void tell(QWidget *parent, const QString &caption, const QString &text,
+                      QMessageBox::Icon icon) = 0;
+    virtual std::optional<QString> inputText(QWidget *parent, const QString &caption,
+                                             const QString &prompt, const QString &initial) = 0;
+    virtual std::optional<QString> openFileName(QWidget *parent, const OpenDialogRequest &request) = 0;
+    virtual std::optional<QString> saveFileName(QWidget *parent, const SaveDialogRequest &request) = 0;
+    virtual std::optional<QColor> color(QWidget *parent, const QColor &initial) = 0;
+    virtual std::optional<QFont> font(QWidget *parent, const QFont &initial) = 0;
+    virtual bool printSetup(QWidget *parent, QPrinter *printer) = 0;
+    // Shows one of the program's own dialogs modally; returns its result code.
+    virtual int runDialog(QDialog &dialog) = 0;
+    virtual void beep() = 0;
+};
+
+// The process-wide prompts; real Qt dialogs unless a test installed its own.
+Prompts &prompts();
+// Installs replacement prompts (not owned); nullptr restores the real dialogs.
+void setPrompts(Prompts *replacement);
+
+// Converts a filter in the "Description|patterns|..." form into Qt's ";;" form
+// (patterns separated by ";" become blank-separated inside the parentheses).
+QStringList qtFilterList(const QString &filter);
