@@ -1,5 +1,7 @@
 #include "html/WordCleanup.h"
 
+#include "html/MarkerSearch.h"
+
 #include <cstring>
 
 namespace html {
@@ -29,7 +31,7 @@ public:
         if (m_found == NotFound)
             return NotFound;
         if (m_found == Unknown || m_found < position) {
-            const qsizetype found = m_text.indexOf(m_marker, position);
+            const qsizetype found = m_marker.find(m_text, position);
             m_found = found < 0 ? NotFound : found;
         }
         return m_found;
@@ -40,7 +42,7 @@ public:
 private:
     static constexpr qsizetype Unknown = -2;
     QStringView m_text;
-    QStringView m_marker;
+    MarkerSearch m_marker;
     qsizetype m_found = Unknown;
 };
 
@@ -56,9 +58,7 @@ private:
 class RuleRun {
 public:
     RuleRun(QString &text, const WordCleanupRule &rule)
-        : m_text(text), m_rule(rule), m_size(text.size()),
-          m_firstEnd(QStringView(text), rule.firstEnd),
-          m_secondEnd(QStringView(text), rule.secondEnd)
+        : m_text(text), m_rule(rule), m_size(text.size()), m_start(rule.start)
     {
         const qsizetype length = rule.start.size();
         m_failure.assign(size_t(length), 0);
@@ -75,15 +75,17 @@ public:
     void run()
     {
         const QStringView start = m_rule.start;
-        const qsizetype first = QStringView(m_text).indexOf(start);
+        const qsizetype first = m_start.find(m_text);
         if (first < 0)
             return;
-        // Detached only now, so a text without the marker is never copied. The markers are
-        // searched through views that must see the same buffer: make them after detaching.
+        // Detached only now, so a text without the marker is never copied. The end markers
+        // are searched in the same buffer, so their finders are made after detaching.
         m_data = reinterpret_cast<char16_t *>(m_text.data());
         const QStringView text(m_data, m_size);
-        m_firstEnd = MarkerFinder(text, m_rule.firstEnd);
-        m_secondEnd = MarkerFinder(text, m_rule.secondEnd);
+        MarkerFinder firstEnd(text, m_rule.firstEnd);
+        MarkerFinder secondEnd(text, m_rule.secondEnd);
+        m_firstEnd = &firstEnd;
+        m_secondEnd = &secondEnd;
 
         m_out = first;
         m_in = first;
@@ -92,7 +94,7 @@ public:
         while (m_in < m_size) {
             if (m_matched == 0) {
                 // Nothing of the result can begin an occurrence: jump to the next one.
-                const qsizetype found = text.indexOf(start, m_in);
+                const qsizetype found = m_start.find(text, m_in);
                 const qsizetype until = found < 0 ? m_size : found;
                 copy(m_in, until - m_in);
                 if (found < 0)
@@ -128,8 +130,8 @@ private:
     // m_in. Deletes through the nearer end marker, but for its last character.
     void removeMatched()
     {
-        const qsizetype first = m_firstEnd.nextFrom(m_in);
-        const qsizetype second = m_secondEnd.nextFrom(m_in);
+        const qsizetype first = m_firstEnd->nextFrom(m_in);
+        const qsizetype second = m_secondEnd->nextFrom(m_in);
         qsizetype end = first;
         if (end < 0 || (second >= 0 && second < end))
             end = second;
@@ -154,66 +156,41 @@ private:
     const WordCleanupRule &m_rule;
     const qsizetype m_size;
     std::vector<qsizetype> m_failure;
-    MarkerFinder m_firstEnd;
-    MarkerFinder m_secondEnd;
+    MarkerSearch m_start;
+    MarkerFinder *m_firstEnd = nullptr;
+    MarkerFinder *m_secondEnd = nullptr;
     char16_t *m_data = nullptr;
     qsizetype m_out = 0;
     qsizetype m_in = 0;
     qsizetype m_matched = 0;
 };
 
-constexpr char16_t AsciiLower(char16_t c)
+// In one left-to-right pass over the whole text, in place: at every occurrence of the
+// marker (searched again after the end of the previous one) its first removeCount
+// characters are removed.
+void RemoveAtEveryOccurrence(QString &text, const MarkerSearch &marker, qsizetype removeCount)
 {
-    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
-}
-
-// Removes every occurrence of pattern (a lower-case ASCII text that cannot overlap itself),
-// ignoring case, in one left-to-right pass, in place.
-void RemoveAllIgnoringCase(QString &text, QStringView pattern)
-{
-    const qsizetype first = QStringView(text).indexOf(pattern, 0, Qt::CaseInsensitive);
-    if (first < 0)
+    qsizetype found = marker.find(text);
+    if (found < 0)
         return;
     char16_t *data = reinterpret_cast<char16_t *>(text.data());
-    const qsizetype size = text.size();
-    const qsizetype length = pattern.size();
-    const char16_t lead = pattern[0].unicode();
-    auto matchesAt = [&](qsizetype i) {
-        if (i + length > size)
-            return false;
-        for (qsizetype k = 0; k < length; ++k) {
-            if (AsciiLower(data[i + k]) != pattern[k].unicode())
-                return false;
-        }
-        return true;
-    };
-    qsizetype out = first;
-    qsizetype i = first;
-    while (i < size) {
-        if (data[i] == lead && matchesAt(i)) {
-            i += length;
-            continue;
-        }
-        data[out++] = data[i++];
+    const QStringView view(data, text.size());
+    qsizetype out = found;
+    qsizetype in = found;
+    while (found >= 0) {
+        if (out != in)
+            std::memmove(data + out, data + in, size_t(found - in) * sizeof(char16_t));
+        out += found - in;
+        const qsizetype kept = marker.size() - removeCount;
+        if (kept > 0)
+            std::memmove(data + out, data + found + removeCount, size_t(kept) * sizeof(char16_t));
+        out += kept;
+        in = found + marker.size();
+        found = marker.find(view, in);
     }
-    text.truncate(out);
-}
-
-// " >" becomes ">": the space of every such pair goes.
-void RemoveSpacesBeforeClosingBracket(QString &text)
-{
-    const qsizetype first = text.indexOf(QLatin1String(" >"));
-    if (first < 0)
-        return;
-    char16_t *data = reinterpret_cast<char16_t *>(text.data());
-    const qsizetype size = text.size();
-    qsizetype out = first;
-    for (qsizetype i = first; i < size; ++i) {
-        if (data[i] == u' ' && i + 1 < size && data[i + 1] == u'>')
-            continue;
-        data[out++] = data[i];
-    }
-    text.truncate(out);
+    const qsizetype rest = view.size() - in;
+    std::memmove(data + out, data + in, size_t(rest) * sizeof(char16_t));
+    text.truncate(out + rest);
 }
 
 } // namespace
@@ -228,10 +205,16 @@ QString CleanWordTable(QString text)
 {
     for (const WordCleanupRule &rule : WordCleanupRules)
         RuleRun(text, rule).run();
-    RemoveSpacesBeforeClosingBracket(text);
-    RemoveAllIgnoringCase(text, u"<>");
-    RemoveAllIgnoringCase(text, u"<o:p>");
-    RemoveAllIgnoringCase(text, u"</o:p>");
+    // Occurrences of these cannot overlap, so each pass removes exactly what a replacement
+    // of all occurrences would. Only ASCII letters fold to "o" and "p".
+    static const MarkerSearch spaceBeforeBracket(u" >");
+    static const MarkerSearch emptyTag(u"<>");
+    static const MarkerSearch openingOp(u"<o:p>", true);
+    static const MarkerSearch closingOp(u"</o:p>", true);
+    RemoveAtEveryOccurrence(text, spaceBeforeBracket, 1);
+    RemoveAtEveryOccurrence(text, emptyTag, emptyTag.size());
+    RemoveAtEveryOccurrence(text, openingOp, openingOp.size());
+    RemoveAtEveryOccurrence(text, closingOp, closingOp.size());
     return text;
 }
 

@@ -1,0 +1,333 @@
+// Time and peak memory of the whole-document HTML commands on large generated documents.
+//
+// Every measurement runs in a child process of its own: the child generates its document,
+// resets its peak-memory mark, runs the command once and reports. The peak is read from
+// VmHWM in /proc/self/status; "peak/doc" relates the memory the child gained since it
+// started (the document itself included) to the document's size as UTF-8 bytes.
+//
+// Usage: bench_html_transforms [repetitions]   (default 3; the best time is shown)
+//        bench_html_transforms --write <folder>  writes the generated documents as UTF-8 files
+
+#include "html/LineSorting.h"
+#include "html/LineTransforms.h"
+#include "html/LineWrapping.h"
+#include "html/WordCleanup.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QRandomGenerator>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr qsizetype MiB = 1024 * 1024;
+
+const QStringList Words = {
+    "zażółć", "gęślą", "jaźń", "źdźbło", "łąka", "żółw", "ćma", "pięść", "dźwięk", "wiersz",
+    "tabela", "komórka", "strona", "nagłówek", "rozdział", "akapit", "przykład", "tekst",
+    "Kraków", "Łódź", "Gdańsk", "Wrocław", "Poznań", "Szczecin", "dom", "kot", "pies", "ala",
+    "ma", "i", "w", "na", "z", "do", "od", "się", "jest", "był", "będzie", "który", "która",
+    "oraz", "również", "według", "między", "wszystko", "każdy", "żaden", "ostatni", "pierwszy",
+    "ćwiczenie", "źródło", "śnieg", "ósmy", "Ślęża", "Żywiec", "Ćmielów", "ogród", "książka"};
+
+class Generator {
+public:
+    explicit Generator(quint32 seed) : m_random(seed) {}
+
+    int number(int bound) { return int(m_random.bounded(bound)); }
+    const QString &word() { return Words[number(int(Words.size()))]; }
+
+    QString sentence(int minWords, int maxWords)
+    {
+        QString text;
+        const int count = minWords + number(maxWords - minWords + 1);
+        for (int i = 0; i < count; ++i) {
+            if (i)
+                text += number(25) == 0 ? QStringLiteral("  ") : QStringLiteral(" ");
+            text += word();
+        }
+        return text;
+    }
+
+private:
+    QRandomGenerator m_random;
+};
+
+qsizetype Utf8Size(const QString &text) { return text.toUtf8().size(); }
+
+// A hand-written page: paragraphs with inline mark-up (some of them long lines), tables,
+// lists, indentation, empty and blank lines, occasional double spaces.
+QString GeneratePage(qsizetype targetBytes, quint32 seed)
+{
+    Generator g(seed);
+    QString text;
+    text.reserve(targetBytes + 4096);
+    text += QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
+                           "<HTML>\r\n<HEAD>\r\n  <TITLE>Strona testowa</TITLE>\r\n</HEAD>\r\n<BODY>\r\n");
+    // This text takes about 1.12 UTF-8 bytes per character.
+    const qsizetype targetChars = targetBytes * 100 / 112;
+    while (text.size() < targetChars) {
+        switch (g.number(6)) {
+        case 0:
+        case 1:
+            text += QStringLiteral("<p class=\"tekst\">") + g.sentence(4, 14) + QStringLiteral(" <b>")
+                + g.word() + QStringLiteral("</b> ") + g.sentence(2, 8)
+                + QStringLiteral(" <a href=\"strona.html\" title='") + g.word() + QStringLiteral("'>")
+                + g.word() + QStringLiteral("</a>.</p>\r\n");
+            break;
+        case 2:
+            text += QStringLiteral("<P ALIGN=\"JUSTIFY\">") + g.sentence(60, 160) + QStringLiteral("</P>\r\n");
+            break;
+        case 3: {
+            text += QStringLiteral("<TABLE BORDER=\"1\" width=100%>\r\n");
+            const int rows = 1 + g.number(4);
+            for (int r = 0; r < rows; ++r) {
+                text += QStringLiteral("  <TR>\r\n");
+                for (int c = 0; c < 3; ++c)
+                    text += QStringLiteral("    <TD align=left>") + g.sentence(1, 4) + QStringLiteral("</TD>\r\n");
+                text += QStringLiteral("  </TR>\r\n");
+            }
+            text += QStringLiteral("</TABLE>\r\n");
+            break;
+        }
+        case 4:
+            text += QStringLiteral("<ul>\r\n");
+            for (int i = 0, n = 1 + g.number(5); i < n; ++i)
+                text += QStringLiteral("    <li>") + g.sentence(2, 9) + QStringLiteral("\r\n");
+            text += QStringLiteral("</ul>\r\n");
+            break;
+        default:
+            text += g.number(2) ? QStringLiteral("\r\n") : QStringLiteral("   \t \r\n");
+            break;
+        }
+    }
+    text += QStringLiteral("</BODY>\r\n</HTML>");
+    return text;
+}
+
+// A word processor's HTML export of a long document made of tables.
+QString GenerateWordExport(qsizetype targetBytes, quint32 seed)
+{
+    Generator g(seed);
+    QString text;
+    text.reserve(targetBytes + 4096);
+    text += QStringLiteral(
+        "<html xmlns:v=\"urn:schemas-microsoft-com:vml\"\r\n"
+        "xmlns:o=\"urn:schemas-microsoft-com:office:office\"\r\n"
+        "xmlns:w=\"urn:schemas-microsoft-com:office:word\"\r\n"
+        "xmlns=\"http://www.w3.org/TR/REC-html40\">\r\n\r\n<head>\r\n"
+        "<meta http-equiv=Content-Type content=\"text/html; charset=windows-1250\">\r\n"
+        "<meta name=ProgId content=Word.Document>\r\n"
+        "<link rel=File-List href=\"dokument_files/filelist.xml\">\r\n"
+        "<!--[if gte mso 9]><xml>\r\n <o:DocumentProperties>\r\n  <o:Author>Jan</o:Author>\r\n"
+        " </o:DocumentProperties>\r\n</xml><![endif]-->\r\n"
+        "<style>\r\n<!--\r\n p.MsoNormal, li.MsoNormal\r\n\t{mso-style-parent:\"\";\r\n\tmargin:0cm;\r\n"
+        "\tfont-size:12.0pt;}\r\n-->\r\n</style>\r\n</head>\r\n\r\n<body lang=PL style='tab-interval:35.4pt'>\r\n"
+        "<div class=Section1>\r\n\r\n");
+    const qsizetype targetChars = targetBytes * 100 / 102;
+    int table = 0;
+    while (text.size() < targetChars) {
+        text += QStringLiteral("<table class=MsoTableGrid border=1 cellspacing=0 cellpadding=0\r\n"
+                               " style='border-collapse:collapse;border:none;mso-border-alt:solid windowtext .5pt;\r\n"
+                               " mso-yfti-tbllook:480;mso-padding-alt:0cm 5.4pt 0cm 5.4pt'>\r\n");
+        for (int r = 0, rows = 5 + g.number(20); r < rows; ++r) {
+            text += QStringLiteral(" <tr style='mso-yfti-irow:") + QString::number(r) + QStringLiteral("'>\r\n");
+            for (int c = 0; c < 3; ++c) {
+                text += QStringLiteral("  <td width=205 valign=top style='width:153.55pt;border:solid windowtext 1.0pt;\r\n"
+                                       "  mso-border-alt:solid windowtext .5pt;padding:0cm 5.4pt 0cm 5.4pt'>\r\n");
+                if (g.number(6) == 0) {
+                    text += QStringLiteral("  <p class=MsoNormal><![if !supportEmptyParas]>&nbsp;<![endif]><o:p></o:p></p>\r\n");
+                } else {
+                    text += QStringLiteral("  <p class=MsoNormal><span lang=PL style='font-size:10.0pt'>")
+                        + g.sentence(1, 12) + QStringLiteral("<o:p></o:p></span></p>\r\n");
+                }
+                text += QStringLiteral("  </td>\r\n");
+            }
+            text += QStringLiteral(" </tr>\r\n");
+        }
+        text += QStringLiteral("</table>\r\n\r\n<p class=MsoNormal><o:p>&nbsp;</o:p></p>\r\n");
+        if (++table % 10 == 0)
+            text += QStringLiteral("<!--[if supportFields]><span style='mso-element:field-begin'></span><![endif]-->\r\n");
+    }
+    text += QStringLiteral("</div>\r\n\r\n</body>\r\n\r\n</html>\r\n");
+    return text;
+}
+
+// Lines to sort: indented runs of Polish words, about 50 bytes each.
+QString GenerateSortLines(qsizetype lineCount, quint32 seed)
+{
+    Generator g(seed);
+    QString text;
+    text.reserve(lineCount * 52);
+    for (qsizetype i = 0; i < lineCount; ++i) {
+        text += QString(g.number(3) * 2, u' ');
+        text += g.sentence(3, 9);
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+qint64 StatusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix(field);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+bool ResetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+struct Measurement {
+    double seconds = 0;
+    double documentMiB = 0;
+    double peakMiB = 0;    // VmHWM of the child
+    double peakPerDoc = 0; // (VmHWM - RSS at the child's start) / document bytes
+    qsizetype resultSize = 0;
+    bool peakReset = false;
+};
+
+using Input = std::function<QString()>;
+using Command = std::function<qsizetype(QString &&)>;
+
+Measurement MeasureInChild(const Input &makeInput, const Command &command)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        Measurement m;
+        const qint64 startKiB = StatusKiB("VmRSS:");
+        QString document = makeInput();
+        const qsizetype documentBytes = Utf8Size(document);
+        m.documentMiB = double(documentBytes) / MiB;
+        m.peakReset = ResetPeak();
+        QElapsedTimer timer;
+        timer.start();
+        m.resultSize = command(std::move(document));
+        m.seconds = timer.nsecsElapsed() / 1e9;
+        const qint64 peakKiB = StatusKiB("VmHWM:");
+        m.peakMiB = peakKiB / 1024.0;
+        m.peakPerDoc = double(peakKiB - startKiB) * 1024.0 / double(documentBytes);
+        if (write(channel[1], &m, sizeof m) != sizeof m)
+            _exit(1);
+        _exit(0);
+    }
+    close(channel[1]);
+    Measurement m;
+    if (read(channel[0], &m, sizeof m) != sizeof m)
+        m = {};
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return m;
+}
+
+struct Case {
+    const char *name;
+    Input small;
+    Input large;
+    Command command;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const int repetitions = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
+    if (argc > 2 && qstrcmp(argv[1], "--write") == 0) {
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        const std::pair<const char *, QString> documents[] = {
+            {"page5.html", GeneratePage(5 * MiB, 1)},
+            {"word5.html", GenerateWordExport(5 * MiB, 2)},
+            {"word50.html", GenerateWordExport(50 * MiB, 2)},
+            {"lines100k.txt", GenerateSortLines(100000, 3)},
+        };
+        for (const auto &[name, text] : documents) {
+            QFile file(folder + u'/' + QLatin1String(name));
+            if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+                return 1;
+            }
+        }
+        return 0;
+    }
+
+    const Input page5 = [] { return GeneratePage(5 * MiB, 1); };
+    const Input page50 = [] { return GeneratePage(50 * MiB, 1); };
+    const Input word5 = [] { return GenerateWordExport(5 * MiB, 2); };
+    const Input word50 = [] { return GenerateWordExport(50 * MiB, 2); };
+    const Input lines100k = [] { return GenerateSortLines(100000, 3); };
+    const Input lines1m = [] { return GenerateSortLines(1000000, 3); };
+
+    const std::vector<Case> cases = {
+        {"CleanWordTable", word5, word50,
+         [](QString &&t) { return html::CleanWordTable(std::move(t)).size(); }},
+        {"RemoveTags", page5, page50, [](QString &&t) { return html::RemoveTags(std::move(t)).size(); }},
+        {"SetTagCase", page5, page50,
+         [](QString &&t) { return html::SetTagCase(std::move(t), true).size(); }},
+        {"RemoveDoubleSpaces", page5, page50,
+         [](QString &&t) { return html::RemoveDoubleSpaces(std::move(t)).size(); }},
+        {"DeleteEmptyLines", page5, page50, [](QString &&t) { return html::DeleteEmptyLines(t).size(); }},
+        {"WrapToLineLength(80)", page5, page50,
+         [](QString &&t) { return html::WrapToLineLength(t, 80).size(); }},
+        {"ShiftIndent(4)", page5, page50, [](QString &&t) { return html::ShiftIndent(t, 4).size(); }},
+        {"SortLines", lines100k, lines1m,
+         [](QString &&t) { return html::SortLines(t, true).value_or(QString()).size(); }},
+    };
+
+    std::printf("%-22s %9s %9s %9s %9s %9s %10s\n", "command", "doc MiB", "time s", "ms/MiB",
+                "peak MiB", "peak/doc", "ms/MiB x");
+    bool peakResetWorked = true;
+    for (const Case &c : cases) {
+        double msPerMiB[2] = {0, 0};
+        int index = 0;
+        for (const Input *input : {&c.small, &c.large}) {
+            Measurement best;
+            best.seconds = 1e9;
+            double worstPeak = 0;
+            double worstPerDoc = 0;
+            for (int r = 0; r < repetitions; ++r) {
+                const Measurement m = MeasureInChild(*input, c.command);
+                peakResetWorked = peakResetWorked && m.peakReset;
+                if (m.seconds < best.seconds)
+                    best = m;
+                worstPeak = qMax(worstPeak, m.peakMiB);
+                worstPerDoc = qMax(worstPerDoc, m.peakPerDoc);
+            }
+            msPerMiB[index] = best.seconds * 1000.0 / best.documentMiB;
+            char growth[32] = "";
+            if (index == 1)
+                std::snprintf(growth, sizeof growth, "%.2f", msPerMiB[1] / msPerMiB[0]);
+            std::printf("%-22s %9.1f %9.3f %9.2f %9.1f %9.2f %10s\n", c.name, best.documentMiB,
+                        best.seconds, msPerMiB[index], worstPeak, worstPerDoc, growth);
+            std::fflush(stdout);
+            ++index;
+        }
+    }
+    if (!peakResetWorked)
+        std::printf("note: /proc/self/clear_refs could not reset the peak; peaks include generation\n");
+    std::printf("SortLines works on 100 000 and 1 000 000 lines; \"ms/MiB x\" is the time per MiB "
+                "of the large document over that of the small one.\n");
+    return 0;
+}
