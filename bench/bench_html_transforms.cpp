@@ -5,7 +5,9 @@
 // VmHWM in /proc/self/status; "peak/doc" relates the memory the child gained since it
 // started (the document itself included) to the document's size as UTF-8 bytes.
 //
-// Usage: bench_html_transforms [repetitions]   (default 3; the best time is shown)
+// Usage: bench_html_transforms [repetitions]   (default 3; the run with the least processor
+//                                              time is shown: on a shared machine the wall
+//                                              time also counts waiting for a processor)
 //        bench_html_transforms --write <folder>  writes the generated documents as UTF-8 files
 
 #include "html/LineSorting.h"
@@ -20,6 +22,7 @@
 #include <QRandomGenerator>
 
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -194,8 +197,16 @@ bool ResetPeak()
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 struct Measurement {
-    double seconds = 0;
+    double seconds = 0;    // wall-clock time
+    double cpuSeconds = 0; // processor time of the (single-threaded) child
     double documentMiB = 0;
     double peakMiB = 0;    // VmHWM of the child
     double peakPerDoc = 0; // (VmHWM - RSS at the child's start) / document bytes
@@ -222,7 +233,9 @@ Measurement MeasureInChild(const Input &makeInput, const Command &command)
         m.peakReset = ResetPeak();
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = CpuSeconds();
         m.resultSize = command(std::move(document));
+        m.cpuSeconds = CpuSeconds() - cpuStart;
         m.seconds = timer.nsecsElapsed() / 1e9;
         const qint64 peakKiB = StatusKiB("VmHWM:");
         m.peakMiB = peakKiB / 1024.0;
@@ -296,38 +309,39 @@ int main(int argc, char *argv[])
          [](QString &&t) { return html::SortLines(t, true).value_or(QString()).size(); }},
     };
 
-    std::printf("%-22s %9s %9s %9s %9s %9s %10s\n", "command", "doc MiB", "time s", "ms/MiB",
-                "peak MiB", "peak/doc", "ms/MiB x");
+    std::printf("%-22s %8s %8s %8s %8s %9s %9s %9s\n", "command", "doc MiB", "wall s", "cpu s",
+                "cpu/MiB", "cpu/MiB x", "peak MiB", "peak/doc");
     bool peakResetWorked = true;
     for (const Case &c : cases) {
         double msPerMiB[2] = {0, 0};
         int index = 0;
         for (const Input *input : {&c.small, &c.large}) {
             Measurement best;
-            best.seconds = 1e9;
+            best.cpuSeconds = 1e9;
             double worstPeak = 0;
             double worstPerDoc = 0;
             for (int r = 0; r < repetitions; ++r) {
                 const Measurement m = MeasureInChild(*input, c.command);
                 peakResetWorked = peakResetWorked && m.peakReset;
-                if (m.seconds < best.seconds)
+                if (m.cpuSeconds < best.cpuSeconds)
                     best = m;
                 worstPeak = qMax(worstPeak, m.peakMiB);
                 worstPerDoc = qMax(worstPerDoc, m.peakPerDoc);
             }
-            msPerMiB[index] = best.seconds * 1000.0 / best.documentMiB;
+            msPerMiB[index] = best.cpuSeconds * 1000.0 / best.documentMiB;
             char growth[32] = "";
             if (index == 1)
                 std::snprintf(growth, sizeof growth, "%.2f", msPerMiB[1] / msPerMiB[0]);
-            std::printf("%-22s %9.1f %9.3f %9.2f %9.1f %9.2f %10s\n", c.name, best.documentMiB,
-                        best.seconds, msPerMiB[index], worstPeak, worstPerDoc, growth);
+            std::printf("%-22s %8.1f %8.3f %8.3f %8.2f %9s %9.1f %9.2f\n", c.name, best.documentMiB,
+                        best.seconds, best.cpuSeconds, msPerMiB[index], growth, worstPeak, worstPerDoc);
             std::fflush(stdout);
             ++index;
         }
     }
     if (!peakResetWorked)
         std::printf("note: /proc/self/clear_refs could not reset the peak; peaks include generation\n");
-    std::printf("SortLines works on 100 000 and 1 000 000 lines; \"ms/MiB x\" is the time per MiB "
-                "of the large document over that of the small one.\n");
+    std::printf("Best of %d runs by processor time (the wall time of that run beside it); cpu/MiB in ms;\n"
+                "\"cpu/MiB x\" is the time per MiB of the large document over that of the small one.\n"
+                "SortLines works on 100 000 and 1 000 000 lines.\n", repetitions);
     return 0;
 }
