@@ -45,6 +45,7 @@ protected:
 
 private:
     void createFileActions();
+    void createHighlighterActions();
     QMenu *buildMenu(const MenuEntry &entry, QWidget *parent);
     void fillToolbar(QToolBar *bar, const QList<MenuEntry> &entries);
 
