@@ -46,6 +46,7 @@ protected:
 private:
     void createFileActions();
     void createHighlighterActions();
+    void createHtmlActions(); // frmMainHtmlActions.cpp
     QMenu *buildMenu(const MenuEntry &entry, QWidget *parent);
     void fillToolbar(QToolBar *bar, const QList<MenuEntry> &entries);
 

@@ -204,6 +204,10 @@ void SciText::setModified(bool modified)
         // The control has no "set modified" message: a container undo action moves the
         // document away from its save point without changing the text.
         send(m_control, QsciScintillaBase::SCI_ADDUNDOACTION, 0, 0);
+        // The control does not report leaving the save point this way; tell the widget, which
+        // keeps its own modified flag (isModified(), modificationChanged) from that report.
+        if (send(m_control, QsciScintillaBase::SCI_GETMODIFY))
+            emit m_control->SCN_SAVEPOINTLEFT();
     }
 }
 

@@ -37,15 +37,11 @@ QString StyleSheetLinkLine()
     return QStringLiteral("<LINK REL=\"Stylesheet\" HREF=\"[nazwa pliku stylu]\" TYPE=\"text/css\">");
 }
 
-namespace {
-
 bool ContainsHeadClose(QStringView line)
 {
     // No character outside ASCII has an upper-case form among the letters of "</HEAD>".
     return line.contains(QLatin1String("</HEAD>"), Qt::CaseInsensitive);
 }
-
-} // namespace
 
 qsizetype LastHeadCloseLine(const QStringList &lines)
 {

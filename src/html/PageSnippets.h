@@ -15,6 +15,9 @@ QString PageSkeletonText();
 // The line that links an external stylesheet.
 QString StyleSheetLinkLine();
 
+// Whether a line contains "</HEAD>" in any case of its letters.
+bool ContainsHeadClose(QStringView line);
+
 // Index of the last line containing "</HEAD>" in any case of its letters, or -1.
 qsizetype LastHeadCloseLine(const QStringList &lines);
 // The same over a text, its lines split as SplitLines does.

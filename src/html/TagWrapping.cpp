@@ -1,6 +1,7 @@
 #include "html/TagWrapping.h"
 
 #include "html/LineList.h"
+#include "html/TextOffsets.h"
 
 namespace html {
 
@@ -15,23 +16,6 @@ QString ClosingTag(const QString &tag)
 {
     return QStringLiteral("</") + tag + u'>';
 }
-
-namespace {
-
-// Characters as the editor counts them: a surrogate pair is one character.
-qsizetype CharacterCount(QStringView text)
-{
-    qsizetype count = text.size();
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
-            --count;
-            ++i;
-        }
-    }
-    return count;
-}
-
-} // namespace
 
 TagInsertion WrapInTag(const QString &selected, const QString &tag, const QString &attributes,
                        bool withClosingTag, int caretBack)

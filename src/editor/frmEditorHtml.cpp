@@ -1,0 +1,228 @@
+// The document's HTML authoring operations: each reads the selection (or the whole text)
+// through the text adapter, lets a plain text function do the work and writes the result
+// back as one undoable step.
+
+#include "editor/frmEditor.h"
+
+#include "app/Prompts.h"
+#include "html/CodeReformat.h"
+#include "html/LineSorting.h"
+#include "html/LineTransforms.h"
+#include "html/LineWrapping.h"
+#include "html/PageSnippets.h"
+#include "html/TagWrapping.h"
+#include "html/TextOffsets.h"
+#include "html/WordCleanup.h"
+
+#include <QDateTime>
+#include <QTabWidget> // completes the tab sheet declared with the form
+
+namespace {
+
+// The selected text; with nothing selected, selects everything first.
+QString SelectionOrAll(SciText &text)
+{
+    if (!text.hasSelection())
+        text.selectAll();
+    return text.selectedText();
+}
+
+} // namespace
+
+void TEditor::InsertTag(const QString &tag, const QString &attributes, bool withClosingTag, int caretBack)
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    const html::TagInsertion insertion =
+        html::WrapInTag(text.selectedText(), tag, attributes, withClosingTag, caretBack);
+    text.replaceSelection(insertion.text);
+    const qint64 caret = qMax<qint64>(text.selectionStart() - insertion.caretBack, 0);
+    text.setSelectionStart(caret);
+    text.setSelectionEnd(caret);
+}
+
+void TEditor::InsertAnchor()
+{
+    if (!Form)
+        return;
+    const QString selected = Form->text().selectedText();
+    const std::optional<QString> name = prompts().inputText(
+        Form, QStringLiteral("Wstawianie kotwicy"), QStringLiteral("Wpisz nazwę kotwicy:"), selected);
+    if (!name)
+        return;
+    InsertTag(QStringLiteral("A"), html::AnchorAttributes(*name), true, html::CaretBeforeClosingTag);
+}
+
+void TEditor::InsertText(const QString &text)
+{
+    if (Form)
+        Form->text().replaceSelection(text);
+}
+
+void TEditor::InsertPageSkeleton()
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    // Whatever the document held is gone for good: no undo history survives.
+    text.loadUtf8(html::PageSkeletonText().toUtf8());
+    text.setModified(true);
+    // Where the page's content goes.
+    text.setCaretLineColumn(14, 1);
+}
+
+void TEditor::InsertStyleSheetLink()
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    for (int line = text.lineCount() - 1; line >= 0; --line) {
+        if (html::ContainsHeadClose(text.line(line))) {
+            text.insertLine(line, html::StyleSheetLinkLine());
+            return;
+        }
+    }
+    text.replaceSelection(html::StyleSheetLinkLine());
+}
+
+void TEditor::InsertEntity(const QString &name)
+{
+    InsertText(html::EntityText(name));
+}
+
+void TEditor::TagSelectedLines(const QString &outerTag, const QString &itemTag, bool closeItems)
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    text.replaceSelection(html::TagSelectedLines(text.selectedText(), outerTag, itemTag, closeItems));
+}
+
+void TEditor::InsertDateTime()
+{
+    InsertText(html::DateTimeText(QDateTime::currentDateTime()));
+}
+
+void TEditor::SelectionToUpperCase()
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    if (text.hasSelection())
+        text.replaceSelection(html::SelectionToUpperCase(text.selectedText()));
+}
+
+void TEditor::SelectionToLowerCase()
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    if (text.hasSelection())
+        text.replaceSelection(html::SelectionToLowerCase(text.selectedText()));
+}
+
+void TEditor::GoToLine(int line)
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    const int target = qMax(qMin(line, text.lineCount()), 1);
+    text.setTopLine(target - 1);
+    text.setCaretLineColumn(target, 1);
+}
+
+void TEditor::CleanWordTable()
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    QString selected = text.selectedText();
+    if (selected.isEmpty()) {
+        const QMessageBox::StandardButton answer = prompts().ask(
+            Form, QStringLiteral("Uwaga"),
+            QStringLiteral("Nie zaznaczyłeś tekstu. Czy zaznaczyć wszystko i kontynuować?"),
+            QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes)
+            return;
+        text.selectAll();
+        selected = text.selectedText();
+    }
+    if (selected.isEmpty())
+        return;
+    text.replaceSelection(html::CleanWordTable(std::move(selected)));
+}
+
+void TEditor::RemoveTags()
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    text.replaceSelection(html::RemoveTags(SelectionOrAll(text)));
+}
+
+void TEditor::ReformatCode(int indentWidth)
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    text.replaceSelection(html::ReformatCode(SelectionOrAll(text), indentWidth));
+}
+
+void TEditor::RemoveDoubleSpaces()
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    text.replaceSelection(html::RemoveDoubleSpaces(SelectionOrAll(text)));
+}
+
+void TEditor::DeleteEmptyLines()
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    text.replaceSelection(html::DeleteEmptyLines(SelectionOrAll(text)));
+}
+
+void TEditor::WrapToLineLength(int length)
+{
+    if (!Form || length <= 0)
+        return;
+    SciText text = Form->text();
+    text.replaceSelection(html::WrapToLineLength(SelectionOrAll(text), length));
+}
+
+void TEditor::SetTagCase(bool upper)
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    text.selectAll();
+    text.replaceSelection(html::SetTagCase(text.selectedText(), upper));
+}
+
+void TEditor::ShiftIndent(int amount)
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    const QString selected = SelectionOrAll(text);
+    const qint64 start = text.selectionStart();
+    const int top = text.topLine();
+    const QString shifted = html::ShiftIndent(selected, amount);
+    text.replaceSelection(shifted);
+    // The rewritten block stays selected, and the view where it was.
+    text.setSelectionStart(start);
+    text.setSelectionEnd(start + html::CharacterCount(shifted));
+    text.setTopLine(top);
+}
+
+void TEditor::SortLines(bool ascending)
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    if (const std::optional<QString> sorted = html::SortLines(text.selectedText(), ascending))
+        text.replaceSelection(*sorted);
+}
