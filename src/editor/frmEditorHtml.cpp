@@ -27,6 +27,25 @@ QString SelectionOrAll(SciText &text)
     return text.selectedText();
 }
 
+// The commands below compute their result in one statement and replace the selection in
+// the next, so that the text they read is freed before the control takes the new one.
+
+// Keeps the view on the lines the user was looking at while a command rewrites a stretch
+// of text that may reach far beyond them: the caret goes after the new text, but the view
+// does not jump there. (Showing the end of a large document would also mean highlighting
+// all of it at once.)
+class KeptView {
+public:
+    explicit KeptView(SciText &text) : m_text(text), m_top(text.topLine()) {}
+    ~KeptView() { m_text.setTopLine(m_top); }
+    KeptView(const KeptView &) = delete;
+    KeptView &operator=(const KeptView &) = delete;
+
+private:
+    SciText &m_text;
+    int m_top;
+};
+
 } // namespace
 
 void TEditor::InsertTag(const QString &tag, const QString &attributes, bool withClosingTag, int caretBack)
@@ -109,6 +128,7 @@ void TEditor::SelectionToUpperCase()
     if (!Form)
         return;
     SciText text = Form->text();
+    const KeptView view(text);
     if (text.hasSelection())
         text.replaceSelection(html::SelectionToUpperCase(text.selectedText()));
 }
@@ -118,6 +138,7 @@ void TEditor::SelectionToLowerCase()
     if (!Form)
         return;
     SciText text = Form->text();
+    const KeptView view(text);
     if (text.hasSelection())
         text.replaceSelection(html::SelectionToLowerCase(text.selectedText()));
 }
@@ -137,6 +158,7 @@ void TEditor::CleanWordTable()
     if (!Form)
         return;
     SciText text = Form->text();
+    const KeptView view(text);
     QString selected = text.selectedText();
     if (selected.isEmpty()) {
         const QMessageBox::StandardButton answer = prompts().ask(
@@ -158,7 +180,9 @@ void TEditor::RemoveTags()
     if (!Form)
         return;
     SciText text = Form->text();
-    text.replaceSelection(html::RemoveTags(SelectionOrAll(text)));
+    const KeptView view(text);
+    const QString result = html::RemoveTags(SelectionOrAll(text));
+    text.replaceSelection(result);
 }
 
 void TEditor::ReformatCode(int indentWidth)
@@ -166,7 +190,9 @@ void TEditor::ReformatCode(int indentWidth)
     if (!Form)
         return;
     SciText text = Form->text();
-    text.replaceSelection(html::ReformatCode(SelectionOrAll(text), indentWidth));
+    const KeptView view(text);
+    const QString result = html::ReformatCode(SelectionOrAll(text), indentWidth);
+    text.replaceSelection(result);
 }
 
 void TEditor::RemoveDoubleSpaces()
@@ -174,7 +200,9 @@ void TEditor::RemoveDoubleSpaces()
     if (!Form)
         return;
     SciText text = Form->text();
-    text.replaceSelection(html::RemoveDoubleSpaces(SelectionOrAll(text)));
+    const KeptView view(text);
+    const QString result = html::RemoveDoubleSpaces(SelectionOrAll(text));
+    text.replaceSelection(result);
 }
 
 void TEditor::DeleteEmptyLines()
@@ -182,7 +210,9 @@ void TEditor::DeleteEmptyLines()
     if (!Form)
         return;
     SciText text = Form->text();
-    text.replaceSelection(html::DeleteEmptyLines(SelectionOrAll(text)));
+    const KeptView view(text);
+    const QString result = html::DeleteEmptyLines(SelectionOrAll(text));
+    text.replaceSelection(result);
 }
 
 void TEditor::WrapToLineLength(int length)
@@ -190,7 +220,9 @@ void TEditor::WrapToLineLength(int length)
     if (!Form || length <= 0)
         return;
     SciText text = Form->text();
-    text.replaceSelection(html::WrapToLineLength(SelectionOrAll(text), length));
+    const KeptView view(text);
+    const QString result = html::WrapToLineLength(SelectionOrAll(text), length);
+    text.replaceSelection(result);
 }
 
 void TEditor::SetTagCase(bool upper)
@@ -198,8 +230,10 @@ void TEditor::SetTagCase(bool upper)
     if (!Form)
         return;
     SciText text = Form->text();
+    const KeptView view(text);
     text.selectAll();
-    text.replaceSelection(html::SetTagCase(text.selectedText(), upper));
+    const QString result = html::SetTagCase(text.selectedText(), upper);
+    text.replaceSelection(result);
 }
 
 void TEditor::ShiftIndent(int amount)
@@ -207,15 +241,14 @@ void TEditor::ShiftIndent(int amount)
     if (!Form)
         return;
     SciText text = Form->text();
-    const QString selected = SelectionOrAll(text);
+    // The view stays where it was, before selecting everything could move it.
+    const KeptView view(text);
+    const QString shifted = html::ShiftIndent(SelectionOrAll(text), amount);
     const qint64 start = text.selectionStart();
-    const int top = text.topLine();
-    const QString shifted = html::ShiftIndent(selected, amount);
     text.replaceSelection(shifted);
-    // The rewritten block stays selected, and the view where it was.
+    // The rewritten block stays selected.
     text.setSelectionStart(start);
     text.setSelectionEnd(start + html::CharacterCount(shifted));
-    text.setTopLine(top);
 }
 
 void TEditor::SortLines(bool ascending)
@@ -223,6 +256,8 @@ void TEditor::SortLines(bool ascending)
     if (!Form)
         return;
     SciText text = Form->text();
-    if (const std::optional<QString> sorted = html::SortLines(text.selectedText(), ascending))
+    const KeptView view(text);
+    const std::optional<QString> sorted = html::SortLines(text.selectedText(), ascending);
+    if (sorted)
         text.replaceSelection(*sorted);
 }

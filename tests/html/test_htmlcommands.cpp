@@ -77,6 +77,7 @@ private slots:
     void rewritesTextAndPlacesCaret_data();
     void rewritesTextAndPlacesCaret();
     void shiftIndentSelectsTheRewrittenBlock();
+    void wholeTextCommandsKeepTheView();
     void caseChangesNeedASelection();
     void skeletonCannotBeUndone();
     void styleSheetLinkGoesAboveTheLastHeadEnd();
@@ -187,6 +188,26 @@ void TestHtmlCommands::shiftIndentSelectsTheRewrittenBlock()
     doc.set(QStringLiteral("\tc"), 0, 0);
     QVERIFY(app.trigger(QStringLiteral("edtDelIndent")));
     QCOMPARE(doc.content(), QStringLiteral("\tc\r\n"));
+}
+
+void TestHtmlCommands::wholeTextCommandsKeepTheView()
+{
+    MainWindowFixture app;
+    app.trigger(QStringLiteral("actFileNew"));
+    Document doc{app};
+    QStringList lines;
+    for (int i = 1; i <= 400; ++i)
+        lines << QStringLiteral("  <b>linia</b>  %1").arg(i);
+    for (const char *command : {"edtAddIndent", "edtClearMarks", "htmDelEmpty", "edtMarksToUpper"}) {
+        doc.set(lines.join(QStringLiteral("\r\n")), 0, 0);
+        doc.text().setTopLine(100);
+        MainWindowFixture::settle();
+        const int top = doc.text().topLine();
+        QVERIFY(top > 0);
+        QVERIFY(app.trigger(QString::fromLatin1(command)));
+        QVERIFY2(doc.content() != lines.join(QStringLiteral("\r\n")), command);
+        QCOMPARE(doc.text().topLine(), top);
+    }
 }
 
 void TestHtmlCommands::caseChangesNeedASelection()
