@@ -18,8 +18,6 @@ long peakKilobytes()
     return usage.ru_maxrss;
 }
 
-int windows1250Ascii(char32_t c) { return c < 0x80 ? int(c) : -1; }
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -47,13 +45,16 @@ int main(int argc, char *argv[])
     codePage = detectCodePageInText(declaredAtEnd);
     out << "text declared at the end: " << codePage << " in " << timer.elapsed() << " ms\n";
     timer.restart();
+    codePage = detectCodePageInUtf8(bytes);
+    out << "editor text (UTF-8) declared at the end: " << codePage << " in " << timer.elapsed() << " ms\n";
+    timer.restart();
     codePage = detectCodePageInBytes(bytes);
     out << "bytes declared at the end: " << codePage << " in " << timer.elapsed() << " ms\n";
     timer.restart();
     codePage = detectCodePageInText(declaration + text);
     out << "text declared at the start (with copy): " << codePage << " in " << timer.elapsed() << " ms\n";
     timer.restart();
-    const auto rewrite = rewriteCharsetDeclaration(declaredAtEnd, 1, 2, windows1250Ascii);
+    const auto rewrite = rewriteCharsetDeclaration(bytes, QStringLiteral("ISO-8859-2"), QStringLiteral("UTF-8"));
     out << "rewrite of the last line: " << (rewrite ? rewrite->newLine : QStringLiteral("none")) << " in "
         << timer.elapsed() << " ms\n";
     out << "peak memory: " << peakKilobytes() / 1024 << " MB\n";

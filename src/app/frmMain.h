@@ -45,6 +45,8 @@ protected:
 
 private:
     void createFileActions();
+    void createCodePageActions();
+    void actCodePageExecute();
     QMenu *buildMenu(const MenuEntry &entry, QWidget *parent);
     void fillToolbar(QToolBar *bar, const QList<MenuEntry> &entries);
 

@@ -1,59 +1,43 @@
 #include "encoding/CharacterReferences.h"
 
+#include "encoding/CodePages.h"
+
 namespace {
 
-// Calls visit(offset, length, codePoint, representable) for every character of the text.
-template <typename Visit>
-void forEachCharacter(QStringView text, const CanHoldCharacter &canHold, Visit &&visit)
+// The code point of a well-formed UTF-8 sequence of the given length.
+char32_t codePointOf(const unsigned char *p, int length)
 {
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar unit = text[i];
-        if (unit.unicode() < 0x80) {
-            visit(i, 1, char32_t(unit.unicode()), true);
-            continue;
-        }
-        if (unit.isHighSurrogate() && i + 1 < size && text[i + 1].isLowSurrogate()) {
-            const char32_t c = QChar::surrogateToUcs4(unit, text[i + 1]);
-            visit(i, 2, c, canHold(c));
-            ++i;
-            continue;
-        }
-        if (unit.isSurrogate()) {
-            visit(i, 1, char32_t(unit.unicode()), false);
-            continue;
-        }
-        visit(i, 1, char32_t(unit.unicode()), canHold(unit.unicode()));
-    }
+    static constexpr unsigned char leadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = p[0] & leadMask[length];
+    for (int k = 1; k < length; ++k)
+        c = (c << 6) | (p[k] & 0x3F);
+    return c;
 }
 
 } // namespace
 
-UnrepresentableCharacters findUnrepresentable(QStringView text, const CanHoldCharacter &canHold)
+UnrepresentableCharacters findUnrepresentable(QByteArrayView utf8, int codePage)
 {
     UnrepresentableCharacters found;
-    forEachCharacter(text, canHold, [&](qsizetype, qsizetype, char32_t c, bool representable) {
-        if (representable)
-            return;
+    const char *data = utf8.data();
+    const qsizetype size = utf8.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const auto lead = static_cast<unsigned char>(data[i]);
+        if (lead < 0x80) { // every code page holds ASCII
+            ++i;
+            continue;
+        }
+        const int length = utf8SequenceLength(data + i, size - i);
+        char32_t c = lead;
+        if (length > 0)
+            c = codePointOf(reinterpret_cast<const unsigned char *>(data + i), length);
+        i += length > 0 ? length : 1;
+        if (codePageCanHold(codePage, c))
+            continue;
         if (found.count == 0)
             found.first = c;
         ++found.count;
-    });
+    }
     return found;
-}
-
-QString writeUnrepresentableAsReferences(QStringView text, const CanHoldCharacter &canHold)
-{
-    QString result;
-    result.reserve(text.size());
-    qsizetype copiedUpTo = 0;
-    forEachCharacter(text, canHold, [&](qsizetype at, qsizetype length, char32_t c, bool representable) {
-        if (representable)
-            return;
-        result.append(text.sliced(copiedUpTo, at - copiedUpTo));
-        result.append(QLatin1String("&#")).append(QString::number(quint32(c))).append(QLatin1Char(';'));
-        copiedUpTo = at + length;
-    });
-    result.append(text.sliced(copiedUpTo));
-    return result;
 }

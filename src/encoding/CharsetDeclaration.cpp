@@ -1,6 +1,6 @@
 #include "encoding/CharsetDeclaration.h"
 
-#include "encoding/CodePageNames.h"
+#include "encoding/CodePages.h"
 
 #include <string_view>
 
@@ -10,8 +10,15 @@ constexpr std::string_view ContentType = "CONTENT-TYPE";
 constexpr std::string_view Charset = "CHARSET";
 constexpr qsizetype WindowLength = 20;
 
+// UTF-8 text: searched byte by byte, but its window counts characters.
+struct Utf8View {
+    QByteArrayView bytes;
+    qsizetype size() const { return bytes.size(); }
+};
+
 char16_t unitAt(QStringView text, qsizetype i) { return text[i].unicode(); }
 char16_t unitAt(QByteArrayView bytes, qsizetype i) { return static_cast<uchar>(bytes[i]); }
+char16_t unitAt(Utf8View utf8, qsizetype i) { return static_cast<uchar>(utf8.bytes[i]); }
 
 constexpr char16_t asciiUpper(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
 constexpr bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
@@ -104,24 +111,36 @@ qsizetype windowEnd(QByteArrayView, qsizetype from, qsizetype lineEnd)
     return std::min(from + WindowLength, lineEnd);
 }
 
+qsizetype windowEnd(Utf8View utf8, qsizetype from, qsizetype lineEnd)
+{
+    const auto isContinuation = [&](qsizetype i) { return (uchar(utf8.bytes[i]) & 0xC0) == 0x80; };
+    qsizetype i = from;
+    for (qsizetype characters = 0; characters < WindowLength && i < lineEnd; ++characters) {
+        ++i;
+        while (i < lineEnd && isContinuation(i))
+            ++i;
+    }
+    return i;
+}
+
 template <typename View>
 int codePageOfDeclaration(View view, const std::optional<CharsetDeclarationLine> &line)
 {
     if (!line)
-        return CodePageUndefined;
+        return CodePage::Undefined;
     const qsizetype from = line->charset;
     const qsizetype to = windowEnd(view, from, line->end);
     const auto holds = [&](std::string_view name) { return findNoCase(view, name, from, to) >= 0; };
     // In this order, each test overriding the ones before it.
-    int result = CodePageUndefined;
+    int result = CodePage::Undefined;
     if (holds("WIN-1250"))
-        result = CodePageWindows1250;
+        result = CodePage::Windows1250;
     if (holds("WINDOWS-1250"))
-        result = CodePageWindows1250;
+        result = CodePage::Windows1250;
     if (holds("ISO-8859-2"))
-        result = CodePageIso88592;
+        result = CodePage::Iso88592;
     if (holds("UTF-8"))
-        result = CodePageUtf8;
+        result = CodePage::Utf8;
     return result;
 }
 
@@ -156,6 +175,12 @@ int detectCodePageInBytes(QByteArrayView bytes)
     return codePageOfDeclaration(bytes, findDeclaration(bytes));
 }
 
+int detectCodePageInUtf8(QByteArrayView utf8)
+{
+    const Utf8View view{utf8};
+    return codePageOfDeclaration(view, findDeclaration(view));
+}
+
 int detectCodePageInLines(const QStringList &lines)
 {
     for (const QString &line : lines) {
@@ -163,10 +188,10 @@ int detectCodePageInLines(const QStringList &lines)
         if (const auto declaration = findDeclaration(view))
             return codePageOfDeclaration(view, declaration);
     }
-    return CodePageUndefined;
+    return CodePage::Undefined;
 }
 
-double averageWindows1250ByteValue(QStringView line, const Windows1250ByteOf &byteOf)
+double averageWindows1250ByteValue(QStringView line)
 {
     qint64 sum = 0;
     qint64 characters = 0;
@@ -176,22 +201,20 @@ double averageWindows1250ByteValue(QStringView line, const Windows1250ByteOf &by
             c = QChar::surrogateToUcs4(line[i], line[i + 1]);
             ++i;
         }
-        const int value = c < 0x80 ? int(c) : byteOf(c);
-        sum += (value >= 0 && value <= 255) ? value : '?';
+        const int value = c < 0x80 ? int(c) : byteFromChar(CodePage::Windows1250, c);
+        sum += value >= 0 ? value : '?';
         ++characters;
     }
     return characters == 0 ? 0.0 : double(sum) / double(characters);
 }
 
-QString rewriteDeclarationLine(QStringView line, int source, int destination,
-                               const Windows1250ByteOf &byteOf)
+QString rewriteDeclarationLine(QStringView line, const QString &sourceName, const QString &destinationName)
 {
-    const double average = averageWindows1250ByteValue(line, byteOf);
+    const double average = averageWindows1250ByteValue(line);
     QString result = line.toString();
-    const QString sourceName = codePageName(source);
     const qsizetype at = indexOfNameNoCase(line, sourceName);
     if (at >= 0)
-        result.replace(at, sourceName.size(), codePageName(destination));
+        result.replace(at, sourceName.size(), destinationName);
     if (average < 91.0) {
         for (QChar &c : result) {
             if (c >= u'a' && c <= u'z')
@@ -201,31 +224,16 @@ QString rewriteDeclarationLine(QStringView line, int source, int destination,
     return result;
 }
 
-std::optional<CharsetDeclarationRewrite> rewriteCharsetDeclaration(QStringView text, int source,
-                                                                   int destination,
-                                                                   const Windows1250ByteOf &byteOf)
+std::optional<CharsetDeclarationRewrite> rewriteCharsetDeclaration(QByteArrayView utf8, const QString &sourceName,
+                                                                   const QString &destinationName)
 {
-    if (codePageName(source).isEmpty() || codePageName(destination).isEmpty())
-        return std::nullopt;
-    const auto declaration = findDeclaration(text);
+    const auto declaration = findDeclaration(utf8);
     if (!declaration)
         return std::nullopt;
-    const QStringView line = text.sliced(declaration->start, declaration->end - declaration->start);
-    return CharsetDeclarationRewrite{declaration->lineIndex, line.toString(),
-                                     rewriteDeclarationLine(line, source, destination, byteOf)};
-}
-
-QString rewriteCharsetDeclarationInText(QStringView text, int source, int destination,
-                                        const Windows1250ByteOf &byteOf)
-{
-    QString result = text.toString();
-    if (codePageName(source).isEmpty() || codePageName(destination).isEmpty())
-        return result;
-    if (const auto declaration = findDeclaration(text)) {
-        const qsizetype length = declaration->end - declaration->start;
-        result.replace(declaration->start, length,
-                       rewriteDeclarationLine(text.sliced(declaration->start, length), source,
-                                              destination, byteOf));
-    }
-    return result;
+    CharsetDeclarationRewrite rewrite;
+    rewrite.start = declaration->start;
+    rewrite.end = declaration->end;
+    rewrite.oldLine = QString::fromUtf8(utf8.sliced(declaration->start, declaration->end - declaration->start));
+    rewrite.newLine = rewriteDeclarationLine(rewrite.oldLine, sourceName, destinationName);
+    return rewrite;
 }

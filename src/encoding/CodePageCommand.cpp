@@ -1,6 +1,6 @@
 #include "encoding/CodePageCommand.h"
 
-#include "encoding/CodePageNames.h"
+#include "encoding/CodePages.h"
 
 namespace {
 constexpr int UndefinedItem = 3;
@@ -14,20 +14,20 @@ int sourceItemForCodePage(int codePage)
 
 int codePageForSourceItem(int item)
 {
-    return isDefinedCodePage(item) ? item : CodePageUndefined;
+    return isDefinedCodePage(item) ? item : CodePage::Undefined;
 }
 
 int destinationPresetForSourceItem(int sourceItem)
 {
     switch (sourceItem) {
     case 0:
-        return CodePageIso88592;
+        return CodePage::Iso88592;
     case 1:
-        return CodePageWindows1250;
+        return CodePage::Windows1250;
     case 2:
-        return CodePageIso88592;
+        return CodePage::Iso88592;
     default:
-        return CodePageUtf8;
+        return CodePage::Utf8;
     }
 }
 
@@ -38,8 +38,8 @@ CodePageChange planCodePageChange(int source, int destination, bool changeCharse
         return change;
     if (!isDefinedCodePage(source)) {
         change.kind = CodePageChange::Kind::RecodeBytes;
-        change.recoding = destination == CodePageWindows1250 ? ByteRecoding::IsoToWin
-                          : destination == CodePageIso88592  ? ByteRecoding::WinToIso
+        change.recoding = destination == CodePage::Windows1250 ? ByteRecoding::IsoToWin
+                          : destination == CodePage::Iso88592  ? ByteRecoding::WinToIso
                                                              : ByteRecoding::WinToUtf8;
         return change;
     }

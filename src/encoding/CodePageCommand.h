@@ -3,6 +3,8 @@
 // dialog is preset from the document's code page, how its choice reads back, and what a
 // change from one code page to another does to the document.
 
+#include "encoding/ByteRecoding.h"
+
 // cbSource's item for a document's code page: 0-2 stand for themselves, anything else
 // (255, undefined) is item 3, "niezdefiniowane".
 int sourceItemForCodePage(int codePage);
@@ -12,8 +14,6 @@ int codePageForSourceItem(int item);
 // proposes Windows-1250, UTF-8 proposes ISO-8859-2, undefined proposes UTF-8.
 int destinationPresetForSourceItem(int sourceItem);
 
-// The byte recodings applied to a document whose code page is undefined.
-enum class ByteRecoding { IsoToWin, WinToIso, WinToUtf8 };
 
 struct CodePageChange {
     enum class Kind {

@@ -1,7 +1,8 @@
 #include "encoding/Convert.h"
 
 #include "encoding/CodePageCommand.h"
-#include "encoding/CodePageNames.h"
+#include "app/SharedState.h"
+#include "encoding/CodePages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+QPointer<TfrmConvert> frmConvert;
 
 TfrmConvert::TfrmConvert(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -62,7 +65,7 @@ TfrmConvert::TfrmConvert(QWidget *parent)
     // larger only when the system font needs more room.
     setFixedSize(QSize(222, 188).expandedTo(sizeHint()));
 
-    preset(CodePageWindows1250);
+    preset(CodePage::Windows1250);
 }
 
 void TfrmConvert::preset(int codePage)

@@ -4,6 +4,7 @@
 // code-page command presets it and reads it after it closes.
 
 #include <QDialog>
+#include <QPointer>
 
 class QCheckBox;
 class QComboBox;
@@ -27,3 +28,6 @@ public:
     int destinationCodePage() const;
     bool changeCharset() const;
 };
+
+// The dialog while the code-page command runs; empty otherwise.
+extern QPointer<TfrmConvert> frmConvert;

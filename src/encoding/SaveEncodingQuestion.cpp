@@ -1,7 +1,7 @@
 #include "encoding/SaveEncodingQuestion.h"
 
 #include "app/Prompts.h"
-#include "encoding/CodePageNames.h"
+#include "app/SharedState.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ QString describeCharacter(char32_t c)
 QString unrepresentableCharactersQuestion(const QString &documentName, int codePage,
                                           const UnrepresentableCharacters &found)
 {
-    return QStringLiteral("Dokument \"%1\" zawiera znaki, których nie można zapisać w stronie "
-                          "kodowej %2 (liczba znaków: %3, pierwszy z nich: %4).\n\n"
-                          "Czy zapisać te znaki jako numeryczne odwołania znakowe (&#...;)?\n"
-                          "Wybierz \"Anuluj\", aby nie zapisywać dokumentu.")
+    return QStringLiteral("Dokument \u201E%1\u201D zawiera znaki, których nie można zapisać w stronie "
+                          "kodowej %2 (liczba znaków: %3, pierwszy z nich: %4).\r\n\r\n"
+                          "Czy zapisać te znaki jako numeryczne odwołania znakowe (np. &#8222;)?\r\n"
+                          "Wybierz \u201EAnuluj\u201D, aby nie zapisywać pliku.")
         .arg(documentName, codePageName(codePage), QString::number(found.count),
              describeCharacter(found.first));
 }

@@ -12,7 +12,8 @@ class QWidget;
 QString unrepresentableCharactersQuestion(const QString &documentName, int codePage,
                                           const UnrepresentableCharacters &found);
 
-// Asks through prompts() (caption "Vyn", Yes and Cancel, Yes the default). True when the
-// characters are to be written as references; false when the save is to be cancelled.
+// Asks through prompts() (caption "Vyn", Yes and Cancel, Yes the default, so Enter writes
+// the references). True when the characters are to be written as references; false when
+// the save is to be cancelled.
 bool askWriteCharacterReferences(QWidget *parent, const QString &documentName, int codePage,
                                  const UnrepresentableCharacters &found);

@@ -1,26 +1,12 @@
 // Detection of the declared code page and the rewrite of the declaration line.
 
 #include "encoding/CharsetDeclaration.h"
-#include "encoding/CodePageNames.h"
 
 #include "TestMain.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-// Windows-1250 bytes of the characters these tests use; -1 for any other non-ASCII character.
-int testWindows1250Byte(char32_t c)
-{
-    switch (c) {
-    case U'ą': return 0xB9;
-    case U'ś': return 0x9C;
-    case U'ł': return 0xB3;
-    case U'€': return 0x80;
-    case U'\u201E': return 0x84;
-    default: return c < 0x80 ? int(c) : -1;
-    }
-}
 
 const QString UsualIsoLine =
     QStringLiteral(R"(<meta http-equiv="Content-Type" content="text/html; charset=iso-8859-2">)");
@@ -43,7 +29,6 @@ private slots:
     void rewritesOnlyTheDeclarationLineOfText();
     void leavesTextWithoutDeclarationAlone();
 
-    void titleTags();
 };
 
 void TestCharsetDeclaration::detectsDeclaredCodePage_data()
@@ -105,6 +90,7 @@ void TestCharsetDeclaration::detectsDeclaredCodePage()
     QFETCH(int, codePage);
     QCOMPARE(detectCodePageInText(text), codePage);
     // The same text as a file's bytes (ASCII here, or UTF-8) and as a list of lines.
+    QCOMPARE(detectCodePageInUtf8(text.toUtf8()), codePage);
     if (!text.contains(QChar(0xD83D)))
         QCOMPARE(detectCodePageInBytes(text.toUtf8()), codePage);
     QCOMPARE(detectCodePageInLines(text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))), codePage);
@@ -112,9 +98,11 @@ void TestCharsetDeclaration::detectsDeclaredCodePage()
 
 void TestCharsetDeclaration::detectionCountsBytesInFileContents()
 {
-    // In a file's bytes the window is 20 bytes: the four-byte emoji push the name out.
+    // In a file's bytes the window is 20 bytes: the four-byte emoji push the name out; in
+    // the editor's text it is 20 characters.
     const QString text = QStringLiteral("Content-Type; charset=\U0001F600\U0001F600\U0001F600utf-8");
     QCOMPARE(detectCodePageInText(text), 2);
+    QCOMPARE(detectCodePageInUtf8(text.toUtf8()), 2);
     QCOMPARE(detectCodePageInBytes(text.toUtf8()), 255);
     // Bytes above 7F are never letters: ISO-8859-2 bytes around the declaration change nothing.
     const QByteArray iso = QByteArray("\xB1\xB6\xBC\r\n") + UsualIsoLine.toLatin1() + "\r\n\xA1\xA6\xAC";
@@ -160,55 +148,59 @@ void TestCharsetDeclaration::averagesWindows1250Bytes()
 {
     QFETCH(QString, line);
     QFETCH(double, average);
-    QCOMPARE(averageWindows1250ByteValue(line, testWindows1250Byte), average);
+    QCOMPARE(averageWindows1250ByteValue(line), average);
 }
 
 void TestCharsetDeclaration::rewritesDeclarationLine_data()
 {
     QTest::addColumn<QString>("line");
-    QTest::addColumn<int>("source");
-    QTest::addColumn<int>("destination");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
     QTest::addColumn<QString>("expected");
 
+    const QString win = QStringLiteral("Windows-1250");
+    const QString iso = QStringLiteral("ISO-8859-2");
+    const QString utf = QStringLiteral("UTF-8");
+
     QTest::newRow("capitals stay capitals, new name too")
-        << QStringLiteral(R"(<META HTTP-EQUIV="CONTENT-TYPE" CONTENT="TEXT/HTML; CHARSET=WINDOWS-1250">)") << 0 << 2
+        << QStringLiteral(R"(<META HTTP-EQUIV="CONTENT-TYPE" CONTENT="TEXT/HTML; CHARSET=WINDOWS-1250">)") << win << utf
         << QStringLiteral(R"(<META HTTP-EQUIV="CONTENT-TYPE" CONTENT="TEXT/HTML; CHARSET=UTF-8">)");
     QTest::newRow("usual lower-case line averages below 91")
-        << UsualIsoLine << 1 << 0
+        << UsualIsoLine << iso << win
         << QStringLiteral(R"(<META HTTP-EQUIV="CONTENT-TYPE" CONTENT="TEXT/HTML; CHARSET=WINDOWS-1250">)");
     QTest::newRow("lower-case windows-1250 line averages above 91")
-        << QStringLiteral(R"(<meta http-equiv="content-type" content="text/html; charset=windows-1250">)") << 0 << 2
+        << QStringLiteral(R"(<meta http-equiv="content-type" content="text/html; charset=windows-1250">)") << win << utf
         << QStringLiteral(R"(<meta http-equiv="content-type" content="text/html; charset=UTF-8">)");
     QTest::newRow("average exactly 91 keeps case")
-        << QStringLiteral(R"(<meta content-type charset=iso-8859-2 name="yyyyyyyz">)") << 1 << 0
+        << QStringLiteral(R"(<meta content-type charset=iso-8859-2 name="yyyyyyyz">)") << iso << win
         << QStringLiteral(R"(<meta content-type charset=Windows-1250 name="yyyyyyyz">)");
     QTest::newRow("average just below 91 gives capitals")
-        << QStringLiteral(R"(<meta content-type charset=iso-8859-2 name="yyyyyyyy">)") << 1 << 0
+        << QStringLiteral(R"(<meta content-type charset=iso-8859-2 name="yyyyyyyy">)") << iso << win
         << QStringLiteral(R"(<META CONTENT-TYPE CHARSET=WINDOWS-1250 NAME="YYYYYYYY">)");
     QTest::newRow("Polish letter counts by its Windows-1250 byte")
-        << QStringLiteral(R"(<meta content-type charset=iso-8859-2 name="ąyyyyyyy">)") << 1 << 0
+        << QStringLiteral(R"(<meta content-type charset=iso-8859-2 name="ąyyyyyyy">)") << iso << win
         << QStringLiteral(R"(<meta content-type charset=Windows-1250 name="ąyyyyyyy">)");
     QTest::newRow("character outside Windows-1250 counts as ?; only ASCII upper-cased")
-        << QStringLiteral(R"(<meta content-type charset=iso-8859-2 name="жyyyyyyy">)") << 1 << 0
+        << QStringLiteral(R"(<meta content-type charset=iso-8859-2 name="жyyyyyyy">)") << iso << win
         << QStringLiteral(R"(<META CONTENT-TYPE CHARSET=WINDOWS-1250 NAME="жYYYYYYY">)");
     QTest::newRow("source name absent: only the letter case rule")
-        << QStringLiteral(R"(<meta http-equiv="Content-Type" content="text/html; charset=utf-8" x="">)") << 1 << 0
+        << QStringLiteral(R"(<meta http-equiv="Content-Type" content="text/html; charset=utf-8" x="">)") << iso << win
         << QStringLiteral(R"(<META HTTP-EQUIV="CONTENT-TYPE" CONTENT="TEXT/HTML; CHARSET=UTF-8" X="">)");
     QTest::newRow("source name absent in a line averaging 91 or more")
-        << QStringLiteral("content-type:text/html;charset=windows-1250") << 1 << 2
+        << QStringLiteral("content-type:text/html;charset=windows-1250") << iso << utf
         << QStringLiteral("content-type:text/html;charset=windows-1250");
     QTest::newRow("only the first occurrence is replaced")
-        << QStringLiteral("content-type:text/html;charset=utf-8;utf-8") << 2 << 1
+        << QStringLiteral("content-type:text/html;charset=utf-8;utf-8") << utf << iso
         << QStringLiteral("content-type:text/html;charset=ISO-8859-2;utf-8");
 }
 
 void TestCharsetDeclaration::rewritesDeclarationLine()
 {
     QFETCH(QString, line);
-    QFETCH(int, source);
-    QFETCH(int, destination);
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
     QFETCH(QString, expected);
-    QCOMPARE(rewriteDeclarationLine(line, source, destination, testWindows1250Byte), expected);
+    QCOMPARE(rewriteDeclarationLine(line, source, destination), expected);
 }
 
 void TestCharsetDeclaration::rewritesOnlyTheDeclarationLineOfText()
@@ -216,37 +208,23 @@ void TestCharsetDeclaration::rewritesOnlyTheDeclarationLineOfText()
     const QString declaration =
         QStringLiteral(R"(<meta http-equiv="Content-Type" content="text/html; charset=windows-1250">)");
     const QString later = QStringLiteral(R"(<meta http-equiv="Content-Type" content="charset=windows-1250">)");
-    const QString text = QStringLiteral("<html>\r\n<head>\r\n") + declaration + QStringLiteral("\r\n") + later
-                         + QStringLiteral("\r\n<title>Zażółć</title>");
-    const QString newDeclaration =
-        QStringLiteral(R"(<META HTTP-EQUIV="CONTENT-TYPE" CONTENT="TEXT/HTML; CHARSET=ISO-8859-2">)");
+    const QByteArray head = QStringLiteral("<html>\r\n<title>Zażółć</title>\r\n").toUtf8();
+    const QByteArray text = head + declaration.toUtf8() + "\r\n" + later.toUtf8();
 
-    const auto rewrite = rewriteCharsetDeclaration(text, 0, 1, testWindows1250Byte);
+    const auto rewrite = rewriteCharsetDeclaration(text, QStringLiteral("Windows-1250"), QStringLiteral("ISO-8859-2"));
     QVERIFY(rewrite.has_value());
-    QCOMPARE(rewrite->lineIndex, 2);
+    QCOMPARE(rewrite->start, head.size()); // bytes: the Polish letters take two each
+    QCOMPARE(rewrite->end, head.size() + declaration.size());
     QCOMPARE(rewrite->oldLine, declaration);
-    QCOMPARE(rewrite->newLine, newDeclaration);
-    QCOMPARE(rewriteCharsetDeclarationInText(text, 0, 1, testWindows1250Byte),
-             QStringLiteral("<html>\r\n<head>\r\n") + newDeclaration + QStringLiteral("\r\n") + later
-                 + QStringLiteral("\r\n<title>Zażółć</title>"));
+    QCOMPARE(rewrite->newLine,
+             QStringLiteral(R"(<META HTTP-EQUIV="CONTENT-TYPE" CONTENT="TEXT/HTML; CHARSET=ISO-8859-2">)"));
 }
 
 void TestCharsetDeclaration::leavesTextWithoutDeclarationAlone()
 {
-    const QString text = QStringLiteral("<meta charset=\"windows-1250\">\r\n<p>content-type</p>");
-    QVERIFY(!rewriteCharsetDeclaration(text, 0, 2, testWindows1250Byte).has_value());
-    QCOMPARE(rewriteCharsetDeclarationInText(text, 0, 2, testWindows1250Byte), text);
-    // An undefined source names nothing to replace: no rewrite at all.
-    QVERIFY(!rewriteCharsetDeclaration(UsualIsoLine, 255, 2, testWindows1250Byte).has_value());
-    QCOMPARE(rewriteCharsetDeclarationInText(UsualIsoLine, 1, 255, testWindows1250Byte), UsualIsoLine);
-}
-
-void TestCharsetDeclaration::titleTags()
-{
-    QCOMPARE(titleWithCodePageTag(QStringLiteral("index.html"), 1), QStringLiteral("index.html (ISO)"));
-    QCOMPARE(titleWithCodePageTag(QStringLiteral("bez_nazwy1"), 0), QStringLiteral("bez_nazwy1 (Win)"));
-    QCOMPARE(titleWithCodePageTag(QStringLiteral("a%2.htm"), 2), QStringLiteral("a%2.htm (UTF)"));
-    QCOMPARE(titleWithCodePageTag(QStringLiteral("notes.txt"), 255), QStringLiteral("notes.txt"));
+    const QByteArray text = "<meta charset=\"windows-1250\">\r\n<p>content-type</p>";
+    QVERIFY(!rewriteCharsetDeclaration(text, QStringLiteral("Windows-1250"), QStringLiteral("UTF-8")).has_value());
+    QVERIFY(!rewriteCharsetDeclaration(QByteArray(), QStringLiteral("Windows-1250"), QStringLiteral("UTF-8")).has_value());
 }
 
 VYN_TEST_MAIN(TestCharsetDeclaration)
