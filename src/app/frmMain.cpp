@@ -30,6 +30,7 @@ TMainForm::TMainForm(const QStringList &parameters, QWidget *parent)
     new TCommandsDataModule(this);
     createFileActions();
     createCodePageActions();
+    createHighlighterActions();
 
     // Keys of the program's commands win over the editor control's own key bindings.
     TSynEdit::setCommandKeyFilter([](const QKeySequence &key) { return ActionList::anyClaimsKey(key); });

@@ -47,6 +47,7 @@ private:
     void createFileActions();
     void createCodePageActions();
     void actCodePageExecute();
+    void createHighlighterActions();
     QMenu *buildMenu(const MenuEntry &entry, QWidget *parent);
     void fillToolbar(QToolBar *bar, const QList<MenuEntry> &entries);
 

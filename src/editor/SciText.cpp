@@ -55,6 +55,7 @@ void SciText::loadUtf8(const QByteArray &utf8)
     m_control->setReadOnly(false);
     send(m_control, QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
     send(m_control, QsciScintillaBase::SCI_CLEARALL);
+    send(m_control, QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(utf8.size() + 1024));
     send(m_control, QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
          reinterpret_cast<long>(utf8.constData()));
     send(m_control, QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);

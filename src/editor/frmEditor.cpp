@@ -150,12 +150,14 @@ bool TEditor::OpenFile(const QString &fileName, QString *error)
     FileName = fileName;
     if (!Form)
         return true;
+    // The highlighter goes in before the text: set afterwards, it would colour the whole
+    // file at once instead of what is shown.
+    Form->PickHighlighter();
     if (!Form->loadFile(fileName, error))
         return false;
     WorkPath = folderWithSeparator(fileName);
     Form->text().setModified(false);
     Form->RefreshCaption();
-    Form->PickHighlighter();
     const QFont font = sharedEditorFont();
     SetEditorFont(font.family(), font.pointSize());
     return true;
