@@ -45,6 +45,8 @@ protected:
 
 private:
     void createFileActions();
+    void createCodePageActions();
+    void actCodePageExecute();
     void createHighlighterActions();
     void createHtmlActions(); // frmMainHtmlActions.cpp
     QMenu *buildMenu(const MenuEntry &entry, QWidget *parent);

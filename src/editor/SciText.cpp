@@ -204,10 +204,10 @@ void SciText::setModified(bool modified)
         // The control has no "set modified" message: a container undo action moves the
         // document away from its save point without changing the text.
         send(m_control, QsciScintillaBase::SCI_ADDUNDOACTION, 0, 0);
-        // The control does not report leaving the save point this way; tell the widget, which
-        // keeps its own modified flag (isModified(), modificationChanged) from that report.
-        if (send(m_control, QsciScintillaBase::SCI_GETMODIFY))
-            emit m_control->SCN_SAVEPOINTLEFT();
+        // The control sends no notification when it leaves its save point this way; give
+        // the one it would send, so that QScintilla's own flag (isModified) and the
+        // document's cached flags follow.
+        emit m_control->SCN_SAVEPOINTLEFT();
     }
 }
 
