@@ -1,7 +1,26 @@
+#include "app/Icons.h"
+#include "app/frmMainWorkbook.h"
+
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("vyn"));
+    QApplication::setApplicationVersion(QStringLiteral(VYN_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("vyn"));
+
+    // The program speaks Polish, and so do Qt's own dialogs and buttons.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+    setUpIconTheme();
+
+    QStringList parameters = QApplication::arguments();
+    parameters.removeFirst();
+    TWorkbookMainForm window(parameters);
+    window.show();
+    return QApplication::exec();
 }
