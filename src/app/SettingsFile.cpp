@@ -2,10 +2,17 @@
 
 #include "app/IniFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
+
+QString &settingsFileOverride()
+{
+    static QString path;
+    return path;
+}
 
 const QString MainSection = QStringLiteral("Main");
 const QString RecentSection = QStringLiteral("MRUFiles");
@@ -37,6 +44,18 @@ QString settingsFilePath(const QString &executablePath, const QProcessEnvironmen
         configHome = home + QStringLiteral("/.config");
     }
     return QDir::cleanPath(configHome + QStringLiteral("/vyn/vyn.ini"));
+}
+
+QString programSettingsFilePath()
+{
+    if (!settingsFileOverride().isEmpty())
+        return settingsFileOverride();
+    return settingsFilePath(QCoreApplication::applicationFilePath());
+}
+
+void overrideProgramSettingsFilePath(const QString &path)
+{
+    settingsFileOverride() = path;
 }
 
 StoredSettings readSettings(const QString &path, const QString &defaultWorkPath)

@@ -41,6 +41,11 @@ struct StoredSettings {
 QString settingsFilePath(const QString &executablePath,
                          const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
+// The settings file of this run: settingsFilePath() of the running executable, unless a
+// test has chosen another file with overrideProgramSettingsFilePath (empty: no override).
+QString programSettingsFilePath();
+void overrideProgramSettingsFilePath(const QString &path);
+
 // Reads the settings; an absent file or key gives the defaults above, and WorkPath
 // defaults to defaultWorkPath (the current folder at start-up).
 StoredSettings readSettings(const QString &path, const QString &defaultWorkPath);

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
@@ -84,6 +86,11 @@ TWorkbookMainForm::TWorkbookMainForm(const QStringList &parameters, QWidget *par
         move(area.center() - rect().center());
     }
 
+    // The character-code field as this window has it; then the stored settings.
+    Panel1->setFixedWidth(qRound(65 * logicalDpiX() / 96.0));
+    Edit1->setFixedHeight(qRound(20 * logicalDpiY() / 96.0));
+    LoadSettings();
+
     OpenCommandLineFiles(true);
 }
 
@@ -97,6 +104,7 @@ TWorkbookMainForm::~TWorkbookMainForm()
     while (pctrlMain->count() > 0)
         delete pctrlMain->widget(0);
     TEditorForm::setShuttingDown(false);
+    SaveSettings(); // with the documents' names on the recent-files list
     registerCodePageList(nullptr);
     if (WorkbookMainForm == this)
         WorkbookMainForm = nullptr;

@@ -26,6 +26,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void SetActiveTabImage(bool modified) override;
 
 private:
     void focusCurrentDocument();

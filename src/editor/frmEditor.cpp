@@ -4,6 +4,7 @@
 #include "app/Prompts.h"
 #include "app/SharedState.h"
 #include "app/dmCommands.h"
+#include "editor/CaretColumn.h"
 #include "editor/Highlighters.h"
 #include "editor/SynEdit.h"
 #include "encoding/CodePages.h"
@@ -88,12 +89,13 @@ QPoint TEditor::GetCaretPosition() const
 {
     if (!Form)
         return {-1, -1};
-    int line = 0, index = 0;
-    Form->SynEditor->getCursorPosition(&line, &index);
-    const long lineStart = Form->SynEditor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    // (QsciScintilla::getCursorPosition steps through the line character by character.)
     const long caret = Form->SynEditor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-    const long column = Form->SynEditor->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS,
-                                                       static_cast<unsigned long>(lineStart), caret);
+    const int line = int(Form->SynEditor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                                        static_cast<unsigned long>(caret)));
+    const long lineStart = Form->SynEditor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    // Remembered between calls: this runs at every idle moment, also in very long lines.
+    const long column = CaretColumnCache::of(Form->SynEditor)->column(lineStart, caret);
     return {int(column) + 1, line + 1};
 }
 

@@ -48,6 +48,7 @@ public:
     qint64 GetTextSize() const override;
     bool OpenFile(const QString &fileName, QString *error = nullptr) override;
     int GetCodePage() const override;
+    void ApplySpecialChars() override;
     void SaveDocument() override;
     void SelectHighlighter(int kind) override;
 

@@ -35,6 +35,8 @@ public:
     // Loads a file; false (with the reason in *error) when an existing file cannot be read.
     virtual bool OpenFile(const QString &fileName, QString *error = nullptr) = 0; // 12
     virtual int GetCodePage() const = 0;                                  // 19
+    // Shows spaces, tabs and line ends exactly when "Pokazuj znaki specjalne" is on.
+    virtual void ApplySpecialChars() = 0;                                 // 43
     virtual void SaveDocument() = 0;                                      // 45
     virtual void SelectHighlighter(int kind) = 0;                         // 46
 };
