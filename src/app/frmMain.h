@@ -61,13 +61,13 @@ public:
     QLabel *statusPanel(int index) const { return m_statusPanels.value(index); }
     // What the idle-time update of the status bar does (also run by tests).
     void actUpdateStatusBarPanelsUpdate();
+    // No built-in menu of toolbars: the toolbars offer ToolbarsPopup.
+    QMenu *createPopupMenu() override;
 
 protected:
     // Lays out the menus and toolbars from the command names; called once all commands exist.
     void buildMenusAndToolbars();
     void closeEvent(QCloseEvent *event) override;
-    // No built-in menu of toolbars: the toolbars offer ToolbarsPopup.
-    QMenu *createPopupMenu() override;
     // Shows a document tab's image: 33 for a modified document, 32 for a saved one.
     virtual void SetActiveTabImage(bool modified);
 
