@@ -7,6 +7,7 @@
 #include "app/StatusBarText.h"
 #include "editor/EditorFactory.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,8 +43,21 @@ QLabel *makePanel(QStatusBar *bar, int designedWidth, Qt::Alignment alignment, c
 
 } // namespace
 
+namespace {
+
+// The status bar shows its four panels at all times; the hints of commands appear as
+// tool tips only, never in place of the panels.
+class StatusTipBlocker : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::StatusTip; }
+};
+
+} // namespace
+
 void TMainForm::createStatusBarActions()
 {
+    installEventFilter(new StatusTipBlocker(this));
     StatusBar->setMinimumHeight(scaled(StatusBar, 24));
     m_statusPanels = {
         makePanel(StatusBar, 84, Qt::AlignHCenter, {caretPanelText(999999, 999)}),

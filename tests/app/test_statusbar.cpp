@@ -90,6 +90,11 @@ void TestStatusBar::panelsLayout()
     QCOMPARE(w.Panel1->text(), QStringLiteral("65  "));
     QCOMPARE(w.Edit1->text(), QStringLiteral("A"));
     QCOMPARE(w.Panel1->toolTip(), QStringLiteral("Kod ASCII"));
+    // a command's hint (hovering a button or a menu item) never takes the panels' place
+    QStatusTipEvent tip(QStringLiteral("Otwórz z pliku"));
+    QCoreApplication::sendEvent(w.toolBar(QStringLiteral("ToolBar1")), &tip);
+    QCOMPARE(w.StatusBar->currentMessage(), QString());
+    QVERIFY(w.statusPanel(0)->isVisible());
 }
 
 void TestStatusBar::caretPanelShowsLineThenColumn()
