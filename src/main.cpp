@@ -1,9 +1,8 @@
 #include "app/Icons.h"
+#include "app/Translations.h"
 #include "app/frmMainWorkbook.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -13,9 +12,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("vyn"));
 
     // The program speaks Polish, and so do Qt's own dialogs and buttons.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    installQtTranslations();
     setUpIconTheme();
 
     QStringList parameters = QApplication::arguments();

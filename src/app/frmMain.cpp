@@ -29,6 +29,7 @@ TMainForm::TMainForm(const QStringList &parameters, QWidget *parent)
 
     new TCommandsDataModule(this);
     createFileActions();
+    createCodePageActions();
     createHighlighterActions();
     createStatusBarActions();
     createCharacterCodeField();

@@ -73,6 +73,8 @@ protected:
 
 private:
     void createFileActions();
+    void createCodePageActions();
+    void actCodePageExecute();
     void createHighlighterActions();
     void createStatusBarActions();
     void createCharacterCodeField();

@@ -115,6 +115,12 @@ std::shared_ptr<IEditor> TWorkbookMainForm::CreateEditor(const QString &)
     return EditorFactory ? EditorFactory->CreateTab(pctrlMain) : nullptr;
 }
 
+void TWorkbookMainForm::showEvent(QShowEvent *event)
+{
+    TMainForm::showEvent(event);
+    focusCurrentDocument();
+}
+
 void TWorkbookMainForm::closeEvent(QCloseEvent *event)
 {
     if (EditorFactory && !EditorFactory->ConfirmCloseAll()) {
@@ -129,9 +135,14 @@ void TWorkbookMainForm::focusCurrentDocument()
     QWidget *page = pctrlMain->currentWidget();
     if (!page)
         return;
-    if (auto *form = page->findChild<TEditorForm *>())
-        if (form->SynEditor && isVisible())
-            form->SynEditor->setFocus(Qt::TabFocusReason);
+    auto *form = page->findChild<TEditorForm *>();
+    if (!form || !isVisible())
+        return;
+    form->SynEditor->setFocus(Qt::TabFocusReason);
+    // While the window has no keyboard focus (no window manager gave it yet) the shown
+    // document is still the one the commands act on.
+    if (!form->SynEditor->hasFocus())
+        form->SetActive(true);
 }
 
 void TWorkbookMainForm::showTabPopup(const QPoint &at)

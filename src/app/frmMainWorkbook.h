@@ -27,6 +27,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void SetActiveTabImage(bool modified) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void focusCurrentDocument();

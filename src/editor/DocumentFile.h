@@ -19,6 +19,9 @@ struct TextLayout {
     QByteArray finalBreak;
     // Code page 255 only: the bytes were not well-formed UTF-8 and are shown as Windows-1250.
     bool undefinedAsWindows1250 = false;
+    // The file began with a UTF-8 byte-order mark, which is not part of the text; it is
+    // written again while the document is written as UTF-8.
+    bool utf8ByteOrderMark = false;
 };
 
 struct LoadedText {

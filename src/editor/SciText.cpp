@@ -59,6 +59,7 @@ void SciText::loadUtf8(const QByteArray &utf8)
     m_control->setReadOnly(false);
     send(m_control, QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
     send(m_control, QsciScintillaBase::SCI_CLEARALL);
+    send(m_control, QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(utf8.size() + 1024));
     send(m_control, QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
          reinterpret_cast<long>(utf8.constData()));
     send(m_control, QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
@@ -207,6 +208,10 @@ void SciText::setModified(bool modified)
         // The control has no "set modified" message: a container undo action moves the
         // document away from its save point without changing the text.
         send(m_control, QsciScintillaBase::SCI_ADDUNDOACTION, 0, 0);
+        // The control sends no notification when it leaves its save point this way; give
+        // the one it would send, so that QScintilla's own flag (isModified) and the
+        // document's cached flags follow.
+        emit m_control->SCN_SAVEPOINTLEFT();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "editor/SynEdit.h"
 
 #include <Qsci/qscilexer.h>
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -42,7 +43,12 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
     setMarginsFont(QFont(QStringLiteral("Arial"), 8));
     setMarginWidth(1, 0);
     setFolding(QsciScintilla::NoFoldStyle);
-    connect(this, &QsciScintilla::linesChanged, this, &TSynEdit::updateMarginWidth);
+    connect(this, &QsciScintilla::textChanged, this, &TSynEdit::updateMarginWidth);
+    // Every change notification makes the control count the characters from the start of
+    // the document for assistive tools, which makes typing at the end of a large file
+    // slow. Without an assistive tool running, the program needs none of them.
+    if (!QAccessible::isActive())
+        SendScintilla(SCI_SETMODEVENTMASK, 0ul);
     updateMarginWidth();
 
     setBraceMatching(QsciScintilla::SloppyBraceMatch);
@@ -59,6 +65,9 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
 void TSynEdit::updateMarginWidth()
 {
     // At least three digits, more as the document grows.
+    if (lines() == m_marginLines)
+        return;
+    m_marginLines = lines();
     const int digits = qMax(3, int(QString::number(lines()).size()));
     setMarginWidth(0, QString(digits + 1, QLatin1Char('0')));
 }

@@ -34,4 +34,5 @@ protected:
 private:
     void updateMarginWidth();
     bool m_showSpecialChars = false;
+    int m_marginLines = -1;
 };

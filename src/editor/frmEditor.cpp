@@ -5,9 +5,11 @@
 #include "app/SharedState.h"
 #include "app/dmCommands.h"
 #include "editor/CaretColumn.h"
+#include "editor/DocumentCodePage.h"
 #include "editor/Highlighters.h"
 #include "editor/SynEdit.h"
 #include "encoding/CodePages.h"
+#include "encoding/SaveEncodingQuestion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -150,12 +152,14 @@ bool TEditor::OpenFile(const QString &fileName, QString *error)
     FileName = fileName;
     if (!Form)
         return true;
+    // The highlighter goes in before the text: set afterwards, it would colour the whole
+    // file at once instead of what is shown.
+    Form->PickHighlighter();
     if (!Form->loadFile(fileName, error))
         return false;
     WorkPath = folderWithSeparator(fileName);
     Form->text().setModified(false);
     Form->RefreshCaption();
-    Form->PickHighlighter();
     const QFont font = sharedEditorFont();
     SetEditorFont(font.family(), font.pointSize());
     return true;
@@ -384,21 +388,14 @@ bool TEditorForm::WriteFile()
     const int page = codePage();
     const bool unchanged = !SynEditor->isModified();
 
-    EncodedFile encoded = encodeForFile(utf8.constData(), utf8.size(), m_layout, page, false, unchanged);
+    EncodedFile encoded = encodeDocumentText(utf8, m_layout, page, false, unchanged);
     if (encoded.unencodable > 0) {
         // Never drop a character silently: ask before anything is written.
-        const QString pageName = page == CodePage::Undefined ? QStringLiteral("Windows-1250") : codePageName(page);
-        const QString question =
-            QStringLiteral("Dokument „%1” zawiera znaki (%2), których nie można zapisać w stronie kodowej %3.\r\n\r\n"
-                           "Czy zapisać je jako numeryczne odwołania znakowe (np. &#8222;)?\r\n"
-                           "Wybierz „Anuluj”, aby nie zapisywać pliku.")
-                .arg(lastPathComponent(fileName))
-                .arg(encoded.unencodable)
-                .arg(pageName);
-        if (prompts().ask(window(), QStringLiteral("Vyn"), question, QMessageBox::Question,
-                          QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) != QMessageBox::Yes)
+        const int target = page == CodePage::Undefined ? CodePage::Windows1250 : page;
+        if (!askWriteCharacterReferences(window(), lastPathComponent(fileName), target,
+                                         findUnrepresentable(utf8, target)))
             return false;
-        encoded = encodeForFile(utf8.constData(), utf8.size(), m_layout, page, true, unchanged);
+        encoded = encodeDocumentText(utf8, m_layout, page, true, unchanged);
     }
 
     // Write to a temporary file and rename it over the old one only when everything was
@@ -505,12 +502,13 @@ bool TEditorForm::loadFile(const QString &fileName, QString *error)
             *error = reason;
         return false;
     }
-    LoadedText loaded = decodeFileBytes(bytes, CodePage::Undefined);
+    // The code page that the file's charset declaration names decides how its bytes read.
+    DecodedDocument document = decodeDocumentBytes(bytes);
     bytes = QByteArray(); // free the file's bytes before the control copies the text
-    text().loadUtf8(loaded.utf8);
-    loaded.utf8 = QByteArray();
-    m_layout = loaded.layout;
-    setCodePage(CodePage::Undefined);
+    text().loadUtf8(document.loaded.utf8);
+    document.loaded.utf8 = QByteArray();
+    m_layout = document.loaded.layout;
+    setCodePage(document.codePage);
     // Offsets of later commands stay cheap in large files.
     text().offsetFromPosition(0);
     return true;

@@ -47,6 +47,12 @@ public:
     bool IsModified() const override;
     qint64 GetTextSize() const override;
     bool OpenFile(const QString &fileName, QString *error = nullptr) override;
+    void ConvertIsoToWin() override;
+    void ConvertUtf8ToWin() override;
+    void ConvertWinToIso() override;
+    void ConvertWinToUtf8() override;
+    void ChangeCodePage(int source, int destination, bool changeCharset) override;
+    int DetectCodePage() const override;
     int GetCodePage() const override;
     void ApplySpecialChars() override;
     void SaveDocument() override;

@@ -34,6 +34,14 @@ public:
     virtual qint64 GetTextSize() const = 0;                               // 11
     // Loads a file; false (with the reason in *error) when an existing file cannot be read.
     virtual bool OpenFile(const QString &fileName, QString *error = nullptr) = 0; // 12
+    // The byte recodings of a document (Convert...), the code-page change of the code-page
+    // command, and the code page its text declares.
+    virtual void ConvertIsoToWin() = 0;                                   // 13
+    virtual void ConvertUtf8ToWin() = 0;                                  // 14
+    virtual void ConvertWinToIso() = 0;                                   // 15
+    virtual void ConvertWinToUtf8() = 0;                                  // 16
+    virtual void ChangeCodePage(int source, int destination, bool changeCharset) = 0; // 17
+    virtual int DetectCodePage() const = 0;                               // 18
     virtual int GetCodePage() const = 0;                                  // 19
     // Shows spaces, tabs and line ends exactly when "Pokazuj znaki specjalne" is on.
     virtual void ApplySpecialChars() = 0;                                 // 43
