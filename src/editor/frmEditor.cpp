@@ -399,12 +399,15 @@ bool TEditorForm::WriteFile()
     }
 
     // Write to a temporary file and rename it over the old one only when everything was
-    // written, so a failed write leaves the file on disk whole.
+    // written, so a failed write leaves the file on disk whole. Unbuffered, with every
+    // write checked here: a buffered QSaveFile (Qt 6.4) loses the error of its final flush
+    // (a full disk) and commits the cut-off file over the old one.
     QSaveFile file(fileName);
     QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         reason = file.errorString();
-    } else if (file.write(encoded.bytes) != encoded.bytes.size()) {
+    } else if (file.write(encoded.bytes) != encoded.bytes.size() || !file.flush()
+               || file.error() != QFileDevice::NoError) {
         reason = file.errorString();
         file.cancelWriting();
     } else if (!file.commit()) {
