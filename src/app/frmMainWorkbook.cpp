@@ -68,6 +68,8 @@ TWorkbookMainForm::TWorkbookMainForm(const QStringList &parameters, QWidget *par
 
     if (QAction *closeAll = action(QStringLiteral("actFileCloseAll")))
         closeAll->setText(QStringLiteral("Zamknij &wszystkie pliki"));
+    if (QAction *viewStatusbar = action(QStringLiteral("actViewStatusbar")))
+        viewStatusbar->setText(QStringLiteral("Pasek &stanu"));
 
     buildMenusAndToolbars();
     for (const char *name : std::initializer_list<const char *>{"actFileSave", nullptr, "actFileClose", "actFileCloseAll"}) {

@@ -296,6 +296,7 @@ void TestSettingsWindow::openButtonListsTheRecentFiles()
     MainWindowFixture app;
     auto *button = app.window().findChild<QToolButton *>(QStringLiteral("ToolButton2"));
     QVERIFY(button);
+    QCOMPARE(recentMenu(app)->title(), QStringLiteral("Ostatnio otwie&rane"));
     QCOMPARE(button->menu(), recentMenu(app));
     QCOMPARE(button->toolTip(), QStringLiteral("Otwórz/Otwórz ostatnio otwierane"));
     CommandsDataModule->AddRecentFile(QStringLiteral("/a.htm"));

@@ -80,6 +80,7 @@ void TestStatusBar::panelsLayout()
     auto &w = app.window();
     QVERIFY(w.StatusBar->isVisible());
     QVERIFY(w.action(QStringLiteral("actViewStatusbar"))->isChecked());
+    QCOMPARE(w.action(QStringLiteral("actViewStatusbar"))->text(), QStringLiteral("Pasek &stanu"));
     const int designed[] = {84, 72, 84};
     for (int i = 0; i < 3; ++i)
         QVERIFY2(w.statusPanel(i)->width() >= designed[i], qPrintable(QString::number(i)));
