@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QCheckBox>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QPrintDialog>
 
@@ -79,12 +81,18 @@ public:
 
     std::optional<QFont> font(QWidget *parent, const QFont &initial) override
     {
-        bool ok = false;
-        // No effects section: only family, style and size can be chosen.
-        const QFont chosen = QFontDialog::getFont(&ok, initial, parent, QString(),
-                                                  QFontDialog::DontUseNativeDialog);
-        if (!ok)
+        // No effects section: only family, style and size can be chosen. Qt's dialog has
+        // no option for that; its underline and strike-out boxes sit in one group box.
+        QFontDialog dialog(initial, parent);
+        dialog.setOption(QFontDialog::DontUseNativeDialog);
+        for (QCheckBox *effect : dialog.findChildren<QCheckBox *>())
+            if (qobject_cast<QGroupBox *>(effect->parentWidget()))
+                effect->parentWidget()->hide();
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
+        QFont chosen = dialog.selectedFont();
+        chosen.setUnderline(false);
+        chosen.setStrikeOut(false);
         return chosen;
     }
 

@@ -32,6 +32,10 @@ TMainForm::TMainForm(const QStringList &parameters, QWidget *parent)
     createCodePageActions();
     createHighlighterActions();
     createHtmlActions();
+    createStatusBarActions();
+    createCharacterCodeField();
+    createRecentFilesItems();
+    createViewActions();
 
     // Keys of the program's commands win over the editor control's own key bindings.
     TSynEdit::setCommandKeyFilter([](const QKeySequence &key) { return ActionList::anyClaimsKey(key); });
@@ -288,6 +292,8 @@ void TMainForm::buildMenusAndToolbars()
         if (bar->actions().isEmpty())
             bar->hide();
     }
+    connectRecentFilesMenu();
+    connectToolbarsPopup();
     // Shortcuts work even for commands that have no menu entry or button.
     for (QAction *a : actlStandard->actions())
         addAction(a);

@@ -8,6 +8,10 @@
 
 #include <QMainWindow>
 
+#include <array>
+
+class QLabel;
+class QLineEdit;
 class QMenu;
 class QStatusBar;
 class QToolBar;
@@ -20,6 +24,14 @@ public:
 
     ActionList *actlStandard;
     QStatusBar *StatusBar;
+    // The character-code field on the first toolbar: a character typed into Edit1 shows
+    // its code in Panel1's caption.
+    QLabel *Panel1;
+    QLineEdit *Edit1;
+    // The toolbars' right-click menu with the three toolbar switches.
+    QMenu *ToolbarsPopup;
+    // The recent-files menu items miFileMRU1..miFileMRU10 at indexes 1 to 10.
+    std::array<QAction *, 11> MRUItems{};
 
     // Opens a document (a new one for an empty name). False when the file could not be
     // read; the reason has been shown.
@@ -38,10 +50,26 @@ public:
 
     const QStringList &parameters() const { return m_parameters; }
 
+    // Settings: read once while the window is made, written once while it goes.
+    void LoadSettings();
+    // Returns false when the settings file could not be written (the user has been told).
+    bool SaveSettings();
+    // Gives the shared editor font (name and size) to every open document.
+    void ApplyEditorFont();
+
+    // The status bar's panels 0 to 3.
+    QLabel *statusPanel(int index) const { return m_statusPanels.value(index); }
+    // What the idle-time update of the status bar does (also run by tests).
+    void actUpdateStatusBarPanelsUpdate();
+    // No built-in menu of toolbars: the toolbars offer ToolbarsPopup.
+    QMenu *createPopupMenu() override;
+
 protected:
     // Lays out the menus and toolbars from the command names; called once all commands exist.
     void buildMenusAndToolbars();
     void closeEvent(QCloseEvent *event) override;
+    // Shows a document tab's image: 33 for a modified document, 32 for a saved one.
+    virtual void SetActiveTabImage(bool modified);
 
 private:
     void createFileActions();
@@ -49,9 +77,22 @@ private:
     void actCodePageExecute();
     void createHighlighterActions();
     void createHtmlActions(); // frmMainHtmlActions.cpp
+    void createStatusBarActions();
+    void createCharacterCodeField();
+    void createRecentFilesItems();
+    void createViewActions();
+    // Once the menus and toolbars exist: the recent-files menu handlers, and the
+    // right-click menu ToolbarsPopup of every toolbar.
+    void connectRecentFilesMenu();
+    void connectToolbarsPopup();
+    void Edit1Change(const QString &text);
+    void mFileClick();
+    void mRecentFilesClick();
+    void OnOpenMRUFile(QAction *sender);
     QMenu *buildMenu(const MenuEntry &entry, QWidget *parent);
     void fillToolbar(QToolBar *bar, const QList<MenuEntry> &entries);
 
     QStringList m_parameters;
     QHash<QString, QMenu *> m_menus;
+    QList<QLabel *> m_statusPanels;
 };

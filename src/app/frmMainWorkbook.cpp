@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
@@ -66,6 +68,8 @@ TWorkbookMainForm::TWorkbookMainForm(const QStringList &parameters, QWidget *par
 
     if (QAction *closeAll = action(QStringLiteral("actFileCloseAll")))
         closeAll->setText(QStringLiteral("Zamknij &wszystkie pliki"));
+    if (QAction *viewStatusbar = action(QStringLiteral("actViewStatusbar")))
+        viewStatusbar->setText(QStringLiteral("Pasek &stanu"));
 
     buildMenusAndToolbars();
     for (const char *name : std::initializer_list<const char *>{"actFileSave", nullptr, "actFileClose", "actFileCloseAll"}) {
@@ -84,6 +88,11 @@ TWorkbookMainForm::TWorkbookMainForm(const QStringList &parameters, QWidget *par
         move(area.center() - rect().center());
     }
 
+    // The character-code field as this window has it; then the stored settings.
+    Panel1->setFixedWidth(qRound(65 * logicalDpiX() / 96.0));
+    Edit1->setFixedHeight(qRound(20 * logicalDpiY() / 96.0));
+    LoadSettings();
+
     OpenCommandLineFiles(true);
 }
 
@@ -97,6 +106,7 @@ TWorkbookMainForm::~TWorkbookMainForm()
     while (pctrlMain->count() > 0)
         delete pctrlMain->widget(0);
     TEditorForm::setShuttingDown(false);
+    SaveSettings(); // with the documents' names on the recent-files list
     registerCodePageList(nullptr);
     if (WorkbookMainForm == this)
         WorkbookMainForm = nullptr;

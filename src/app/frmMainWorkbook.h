@@ -26,6 +26,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void SetActiveTabImage(bool modified) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -41,7 +41,11 @@ QString SciText::text() const
 
 qint64 SciText::length() const
 {
-    return offsetFromPosition(byteLength());
+    // The character index of the line after the last one is the whole length: no
+    // counting, whatever the size of the text or of its last line.
+    ensureCharacterIndex();
+    return send(m_control, QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(lineCount()),
+                kUtf32Index);
 }
 
 void SciText::setText(const QString &text)

@@ -4,6 +4,7 @@
 #include "app/Prompts.h"
 #include "app/SharedState.h"
 #include "app/dmCommands.h"
+#include "editor/CaretColumn.h"
 #include "editor/DocumentCodePage.h"
 #include "editor/Highlighters.h"
 #include "editor/SynEdit.h"
@@ -90,12 +91,13 @@ QPoint TEditor::GetCaretPosition() const
 {
     if (!Form)
         return {-1, -1};
-    int line = 0, index = 0;
-    Form->SynEditor->getCursorPosition(&line, &index);
-    const long lineStart = Form->SynEditor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    // (QsciScintilla::getCursorPosition steps through the line character by character.)
     const long caret = Form->SynEditor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-    const long column = Form->SynEditor->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS,
-                                                       static_cast<unsigned long>(lineStart), caret);
+    const int line = int(Form->SynEditor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                                        static_cast<unsigned long>(caret)));
+    const long lineStart = Form->SynEditor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    // Remembered between calls: this runs at every idle moment, also in very long lines.
+    const long column = CaretColumnCache::of(Form->SynEditor)->column(lineStart, caret);
     return {int(column) + 1, line + 1};
 }
 
@@ -397,12 +399,15 @@ bool TEditorForm::WriteFile()
     }
 
     // Write to a temporary file and rename it over the old one only when everything was
-    // written, so a failed write leaves the file on disk whole.
+    // written, so a failed write leaves the file on disk whole. Unbuffered, with every
+    // write checked here: a buffered QSaveFile (Qt 6.4) loses the error of its final flush
+    // (a full disk) and commits the cut-off file over the old one.
     QSaveFile file(fileName);
     QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         reason = file.errorString();
-    } else if (file.write(encoded.bytes) != encoded.bytes.size()) {
+    } else if (file.write(encoded.bytes) != encoded.bytes.size() || !file.flush()
+               || file.error() != QFileDevice::NoError) {
         reason = file.errorString();
         file.cancelWriting();
     } else if (!file.commit()) {

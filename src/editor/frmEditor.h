@@ -74,6 +74,7 @@ public:
     void WrapToLineLength(int length) override;
     void SetTagCase(bool upper) override;
     void ShiftIndent(int amount) override;
+    void ApplySpecialChars() override;
     void SaveDocument() override;
     void SelectHighlighter(int kind) override;
 

@@ -65,6 +65,8 @@ public:
     virtual void DeleteEmptyLines() = 0;                                  // 38
     virtual void WrapToLineLength(int length) = 0;                        // 41
     virtual void SetTagCase(bool upper) = 0;                              // 42
+    // Shows spaces, tabs and line ends exactly when "Pokazuj znaki specjalne" is on.
+    virtual void ApplySpecialChars() = 0;                                 // 43
     virtual void ShiftIndent(int amount) = 0;                             // 44
     virtual void SaveDocument() = 0;                                      // 45
     virtual void SelectHighlighter(int kind) = 0;                         // 46

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/ActionList.h"
+#include "app/SettingsFile.h"
 #include "editor/SynEdit.h"
 
 #include <QApplication>
@@ -8,8 +9,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-MainWindowFixture::MainWindowFixture(const QStringList &parameters)
+MainWindowFixture::MainWindowFixture(const QStringList &parameters, const QString &settingsFile)
 {
+    overrideProgramSettingsFilePath(settingsFile.isEmpty() ? folder.filePath(QStringLiteral("vyn.ini")) : settingsFile);
     m_window = std::make_unique<TWorkbookMainForm>(parameters);
     m_window->show();
     m_window->activateWindow();
@@ -23,6 +25,11 @@ MainWindowFixture::MainWindowFixture(const QStringList &parameters)
 MainWindowFixture::~MainWindowFixture()
 {
     // Questions at shutdown are answered by the script or refused; the window goes anyway.
+    closeWindow();
+}
+
+void MainWindowFixture::closeWindow()
+{
     m_window.reset();
     settle();
 }

@@ -13,7 +13,9 @@ class TSynEdit;
 
 class MainWindowFixture {
 public:
-    explicit MainWindowFixture(const QStringList &parameters = {});
+    // The window reads and writes its settings in settingsFile; by default a file in the
+    // fixture's own temporary folder, so every window starts from the defaults.
+    explicit MainWindowFixture(const QStringList &parameters = {}, const QString &settingsFile = {});
     ~MainWindowFixture();
 
     TWorkbookMainForm &window() { return *m_window; }
@@ -30,6 +32,8 @@ public:
     bool isEnabled(const QString &actionName);
     // Lets queued work run (posted releases of closed tabs, focus changes).
     static void settle();
+    // Destroys the window as the program's end does (settings written); idempotent.
+    void closeWindow();
 
     int documentCount() const;
     TEditor *document(int index) const;

@@ -1,0 +1,160 @@
+// The settings of the main window (read while it is made, written while it goes), the
+// recent-files menu, and the shared editor font handed to the documents.
+
+#include "app/frmMain.h"
+
+#include "app/Icons.h"
+#include "app/Prompts.h"
+#include "app/SettingsFile.h"
+#include "app/SharedState.h"
+#include "app/dmCommands.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QStatusBar>
+
+namespace {
+
+const char *const ToolbarActions[3] = {"vwToolbar1", "vwToolbar2", "vwToolbar3"};
+
+// A file name as a menu caption: "&" would otherwise mark an accelerator.
+QString menuCaption(const QString &fileName)
+{
+    return QString(fileName).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+void TMainForm::LoadSettings()
+{
+    const StoredSettings s = readSettings(programSettingsFilePath(), QDir::currentPath());
+
+    // 1-2. Placement: the stored normal rectangle, then the maximized state over it.
+    if (s.width > 0 && s.height > 0)
+        setGeometry(s.left, s.top, s.width, s.height);
+    if (s.maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+
+    // 3. Status bar.
+    StatusBar->setVisible(s.showStatusbar);
+
+    // 4. Toolbars: each switch is set to the opposite of its stored state here and run at
+    // the end, which flips it back and shows or hides its toolbar.
+    const bool shown[3] = {s.showEditToolBar, s.showFormatToolBar, s.showHTMLToolBar};
+    for (int i = 0; i < 3; ++i)
+        if (QAction *toolbarSwitch = action(QString::fromLatin1(ToolbarActions[i])))
+            toolbarSwitch->setChecked(!shown[i]);
+
+    // 5. Editor font: name and size.
+    QFont font = sharedEditorFont();
+    font.setFamily(s.fontName);
+    font.setPointSize(s.fontSize > 0 ? s.fontSize : StoredSettings().fontSize);
+    setSharedEditorFont(font);
+
+    // 6. Working folder.
+    WorkPath = s.workPath;
+    if (CommandsDataModule)
+        CommandsDataModule->openFolder = WorkPath;
+
+    // 7. Recent files, oldest first, so that MRUFile1 ends on top.
+    if (CommandsDataModule)
+        for (int position = StoredRecentFileCount; position >= 1; --position)
+            if (!s.recentFiles[position - 1].isEmpty())
+                CommandsDataModule->AddRecentFile(s.recentFiles[position - 1]);
+
+    // 8.
+    for (const char *name : ToolbarActions)
+        if (QAction *toolbarSwitch = action(QString::fromLatin1(name)))
+            toolbarSwitch->trigger();
+}
+
+bool TMainForm::SaveSettings()
+{
+    StoredSettings s;
+    // The normal rectangle, which is the restored one also while maximized.
+    QRect normal = normalGeometry();
+    if (normal.isEmpty())
+        normal = geometry();
+    s.left = normal.x();
+    s.top = normal.y();
+    s.width = normal.width();
+    s.height = normal.height();
+    // A window minimized at exit counts as not maximized.
+    s.maximized = windowState().testFlag(Qt::WindowMaximized) && !windowState().testFlag(Qt::WindowMinimized);
+    s.showStatusbar = !StatusBar->isHidden();
+    s.workPath = WorkPath;
+    s.showEditToolBar = action(QStringLiteral("vwToolbar1"))->isChecked();
+    s.showFormatToolBar = action(QStringLiteral("vwToolbar2"))->isChecked();
+    s.showHTMLToolBar = action(QStringLiteral("vwToolbar3"))->isChecked();
+    const QFont font = sharedEditorFont();
+    s.fontName = font.family();
+    s.fontSize = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
+    if (CommandsDataModule)
+        for (int i = 0; i < StoredRecentFileCount; ++i)
+            s.recentFiles[i] = CommandsDataModule->RecentFileAt(i);
+
+    if (const auto error = writeSettings(programSettingsFilePath(), s)) {
+        // The window is going away: the message stands on its own.
+        prompts().tell(nullptr, QStringLiteral("Vyn"), *error, QMessageBox::Critical);
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::ApplyEditorFont()
+{
+    if (!EditorFactory)
+        return;
+    const QFont font = sharedEditorFont();
+    for (int i = 0; i < EditorFactory->EditorCount(); ++i)
+        if (const auto editor = EditorFactory->EditorAt(i))
+            editor->SetEditorFont(font.family(), font.pointSize());
+}
+
+void TMainForm::createRecentFilesItems()
+{
+    for (int i = 1; i <= StoredRecentFileCount; ++i) {
+        auto *item = new QAction(QStringLiteral("[MRU%1]").arg(i), this);
+        item->setObjectName(QStringLiteral("miFileMRU%1").arg(i));
+        item->setIcon(vynIcon(QStringLiteral("text-html")));
+        connect(item, &QAction::triggered, this, [this, item]() { OnOpenMRUFile(item); });
+        MRUItems[i] = item;
+    }
+}
+
+void TMainForm::mFileClick()
+{
+    if (QMenu *recent = menuNamed(QStringLiteral("mRecentFiles")))
+        recent->menuAction()->setEnabled(CommandsDataModule && CommandsDataModule->RecentFileCount() > 0);
+}
+
+void TMainForm::mRecentFilesClick()
+{
+    for (int i = 1; i <= StoredRecentFileCount; ++i) {
+        if (!MRUItems[i])
+            continue;
+        const QString name = CommandsDataModule ? CommandsDataModule->RecentFileAt(i - 1) : QString();
+        MRUItems[i]->setVisible(!name.isEmpty());
+        MRUItems[i]->setText(menuCaption(name));
+    }
+}
+
+void TMainForm::OnOpenMRUFile(QAction *sender)
+{
+    for (int i = 1; i <= StoredRecentFileCount; ++i) {
+        if (MRUItems[i] != sender)
+            continue;
+        const QString name = CommandsDataModule ? CommandsDataModule->RecentFileAt(i - 1) : QString();
+        if (!name.isEmpty())
+            OpenDocument(name);
+        return;
+    }
+}
+
+void TMainForm::connectRecentFilesMenu()
+{
+    if (QMenu *file = menuNamed(QStringLiteral("mFile")))
+        connect(file, &QMenu::aboutToShow, this, &TMainForm::mFileClick);
+    if (QMenu *recent = menuNamed(QStringLiteral("mRecentFiles")))
+        connect(recent, &QMenu::aboutToShow, this, &TMainForm::mRecentFilesClick);
+}

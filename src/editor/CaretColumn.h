@@ -1,0 +1,33 @@
+#pragma once
+// The caret's column in characters, kept cheap in very long lines.
+//
+// Counting the characters from the start of the line to the caret costs the length of
+// the line; in a document of one 100 MB line that is far too slow for the refresh that
+// runs after every key. The last answer is remembered, and the next one counts only the
+// characters between the remembered position and the new one, until a change of the text
+// before the remembered position makes it useless.
+
+#include <QObject>
+
+class QsciScintilla;
+
+class CaretColumnCache : public QObject {
+    Q_OBJECT
+public:
+    // The cache of a control, made on first use and owned by the control.
+    static CaretColumnCache *of(QsciScintilla *control);
+
+    // Characters from lineStart up to position (byte positions of the control, both on
+    // one line).
+    long column(long lineStart, long position);
+
+private:
+    explicit CaretColumnCache(QsciScintilla *control);
+    long countCharacters(long from, long to) const;
+    void textModified(int position, int modificationType);
+
+    QsciScintilla *m_control;
+    long m_lineStart = -1; // -1: nothing remembered
+    long m_position = 0;
+    long m_column = 0;
+};

@@ -1,0 +1,58 @@
+// A save that runs out of room (disk full, file size limit) leaves the old file whole.
+#include "MainWindowFixture.h"
+#include "TestMain.h"
+
+#include "editor/SciText.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+// Files may not grow beyond limit bytes while it lives: writes fail part-way through, as
+// on a full disk, for the super-user as for anyone else.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tight = m_saved;
+        tight.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previous);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_previous)(int) = nullptr;
+};
+} // namespace
+
+class TestFullDiskSave : public QObject {
+    Q_OBJECT
+private slots:
+    void documentSaveLeavesTheOldFileWhole()
+    {
+        MainWindowFixture app;
+        const QByteArray old = "<p>stara treść</p>\r\n";
+        const QString file = app.writeFile(QStringLiteral("strona.htm"), old);
+        QVERIFY(app.window().OpenDocument(file));
+        app.focusDocument(0);
+        app.form(0)->text().setText(QString(5000, QLatin1Char('x')));
+        {
+            FileSizeLimit limit(1024);
+            QVERIFY(app.trigger(QStringLiteral("actFileSave")));
+        }
+        QCOMPARE(MainWindowFixture::readFile(file), old);
+        QCOMPARE(app.prompts.toldTexts.size(), 1);
+        QVERIFY(app.prompts.toldTexts.at(0).startsWith(QStringLiteral("Błąd zapisu|")));
+        QVERIFY(app.document(0)->IsModified());
+    }
+};
+
+VYN_TEST_MAIN(TestFullDiskSave)
+#include "test_full_disk_save.moc"

@@ -1,0 +1,328 @@
+// The settings file: its location, defaults, parsing rules, written form and failures.
+#include "app/SettingsFile.h"
+
+#include "TestMain.h"
+
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QProcessEnvironment environment(const QString &configHome, const QString &home)
+{
+    QProcessEnvironment env;
+    if (!configHome.isNull())
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    env.insert(QStringLiteral("HOME"), home);
+    return env;
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+private slots:
+    void locationBesideTheExecutable();
+    void locationInTheUserConfigFolder_data();
+    void locationInTheUserConfigFolder();
+    void locationKeepsAnExistingFileInAReadOnlyFolder();
+
+    void absentFileGivesTheDefaults();
+    void freshFileHoldsTheKeysInOrder();
+    void roundTripKeepsEveryValue();
+    void unparsableValuesGiveTheDefaults();
+    void lonePositionIsReadWhereItStands();
+    void emptyPositionsLoseTheirKeys();
+    void writingKeepsForeignContent();
+
+    void unwritableFolderReportsTheFile();
+    void failedWriteLeavesTheOldFileWhole();
+    void readOnlyFileIsNotReplaced();
+};
+
+void TestSettingsFile::locationBesideTheExecutable()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto env = environment(QStringLiteral("/nonexistent/config"), QStringLiteral("/nonexistent/home"));
+    QCOMPARE(settingsFilePath(dir.filePath("vyn"), env), dir.filePath("vyn.ini"));
+    // the extension is replaced, not extended
+    QCOMPARE(settingsFilePath(dir.filePath("vyn.bin"), env), dir.filePath("vyn.ini"));
+    QCOMPARE(settingsFilePath(dir.filePath("moja.kopia/vyn"), env).endsWith("vyn/vyn.ini"), true);
+}
+
+void TestSettingsFile::locationInTheUserConfigFolder_data()
+{
+    QTest::addColumn<QString>("configHome"); // null: unset
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("XDG_CONFIG_HOME set") << QStringLiteral("/cfg/ala") << QStringLiteral("/cfg/ala/vyn/vyn.ini");
+    QTest::newRow("trailing slash") << QStringLiteral("/cfg/ala/") << QStringLiteral("/cfg/ala/vyn/vyn.ini");
+    QTest::newRow("unset") << QString() << QStringLiteral("/home/ala/.config/vyn/vyn.ini");
+    QTest::newRow("empty") << QStringLiteral("") << QStringLiteral("/home/ala/.config/vyn/vyn.ini");
+    QTest::newRow("relative is ignored") << QStringLiteral("cfg") << QStringLiteral("/home/ala/.config/vyn/vyn.ini");
+}
+
+void TestSettingsFile::locationInTheUserConfigFolder()
+{
+    QFETCH(QString, configHome);
+    QFETCH(QString, expected);
+    // An executable whose folder cannot take a file (here: a folder that does not exist,
+    // as for an installed program under /usr/bin for an ordinary user).
+    const QString executable = QStringLiteral("/nonexistent-vyn-folder/bin/vyn");
+    QCOMPARE(settingsFilePath(executable, environment(configHome, QStringLiteral("/home/ala"))), expected);
+}
+
+void TestSettingsFile::locationKeepsAnExistingFileInAReadOnlyFolder()
+{
+    if (geteuid() == 0)
+        QSKIP("the super-user can write into every folder");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto env = environment(QStringLiteral("/cfg/ala"), QStringLiteral("/home/ala"));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QCOMPARE(settingsFilePath(dir.filePath("vyn"), env), QStringLiteral("/cfg/ala/vyn/vyn.ini"));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeBytes(dir.filePath("vyn.ini"), "[Main]\n");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QCOMPARE(settingsFilePath(dir.filePath("vyn"), env), dir.filePath("vyn.ini"));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestSettingsFile::absentFileGivesTheDefaults()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const StoredSettings s = readSettings(dir.filePath("vyn.ini"), QStringLiteral("/start/folder"));
+    QCOMPARE(s.left, 0);
+    QCOMPARE(s.top, 0);
+    QCOMPARE(s.width, 0);
+    QCOMPARE(s.height, 0);
+    QCOMPARE(s.maximized, false);
+    QCOMPARE(s.showStatusbar, true);
+    QCOMPARE(s.showEditToolBar, true);
+    QCOMPARE(s.showFormatToolBar, true);
+    QCOMPARE(s.showHTMLToolBar, true);
+    QCOMPARE(s.fontName, QStringLiteral("Courier New"));
+    QCOMPARE(s.fontSize, 9);
+    QCOMPARE(s.workPath, QStringLiteral("/start/folder"));
+    for (const QString &name : s.recentFiles)
+        QVERIFY(name.isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath("vyn.ini"))); // reading creates nothing
+}
+
+void TestSettingsFile::freshFileHoldsTheKeysInOrder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    StoredSettings s;
+    s.left = 10;
+    s.top = 20;
+    s.width = 745;
+    s.height = 576;
+    s.maximized = true;
+    s.showStatusbar = false;
+    s.workPath = QStringLiteral("/home/ala/strony/");
+    s.showHTMLToolBar = false;
+    s.fontName = QStringLiteral("Arial");
+    s.fontSize = 12;
+    s.recentFiles[0] = QStringLiteral("/home/ala/strony/index.html");
+    s.recentFiles[1] = QStringLiteral("/home/ala/strony/kontakt.html");
+    const QString path = dir.filePath("sub/folder/vyn.ini"); // folders are created
+    QCOMPARE(writeSettings(path, s), std::nullopt);
+    QCOMPARE(QString::fromUtf8(readBytes(path)),
+             QStringLiteral("[Main]\n"
+                            "Left=10\n"
+                            "Top=20\n"
+                            "Width=745\n"
+                            "Height=576\n"
+                            "Maximized=1\n"
+                            "ShowStatusbar=0\n"
+                            "WorkPath=/home/ala/strony/\n"
+                            "ShowEditToolBar=1\n"
+                            "ShowFormatToolBar=1\n"
+                            "ShowHTMLToolBar=0\n"
+                            "FontName=Arial\n"
+                            "FontSize=12\n"
+                            "\n"
+                            "[MRUFiles]\n"
+                            "MRUFile1=/home/ala/strony/index.html\n"
+                            "MRUFile2=/home/ala/strony/kontakt.html\n"));
+}
+
+void TestSettingsFile::roundTripKeepsEveryValue()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    StoredSettings s;
+    s.left = -8;
+    s.top = 1200;
+    s.width = 1024;
+    s.height = 700;
+    s.showEditToolBar = false;
+    s.showFormatToolBar = false;
+    s.fontName = QStringLiteral("DejaVu Sans Mono");
+    s.fontSize = 14;
+    s.workPath = QStringLiteral("/home/użytkownik/Źródła stron/");
+    for (int i = 0; i < StoredRecentFileCount; ++i)
+        s.recentFiles[i] = QStringLiteral("/home/użytkownik/żółć %1, ąę=;.html").arg(i + 1);
+    const QString path = dir.filePath("vyn.ini");
+    QCOMPARE(writeSettings(path, s), std::nullopt);
+    QCOMPARE(readSettings(path, QStringLiteral("/other")), s);
+    // written again over itself, the file does not change
+    const QByteArray first = readBytes(path);
+    QCOMPARE(writeSettings(path, s), std::nullopt);
+    QCOMPARE(readBytes(path), first);
+    QVERIFY(first.contains("MRUFile1=/home/użytkownik/żółć 1, ąę=;.html\n"));
+}
+
+void TestSettingsFile::unparsableValuesGiveTheDefaults()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("vyn.ini");
+    writeBytes(path, "[Main]\n"
+                     "Left=abc\n"
+                     "Top=15\n"
+                     "Width=0\n"
+                     "Height=600\n"
+                     "Maximized=-1\n"
+                     "ShowStatusbar=tak\n"
+                     "ShowEditToolBar=2\n"
+                     "ShowFormatToolBar=0\n"
+                     "ShowHTMLToolBar=false\n"
+                     "FontSize=12pt\n");
+    const StoredSettings s = readSettings(path, QStringLiteral("/start"));
+    QCOMPARE(s.left, 0);
+    QCOMPARE(s.top, 15);
+    QCOMPARE(s.width, 0);
+    QCOMPARE(s.height, 600);
+    QCOMPARE(s.maximized, true);        // any non-zero value
+    QCOMPARE(s.showStatusbar, true);    // not a number: the default
+    QCOMPARE(s.showEditToolBar, true);  // 2 is non-zero
+    QCOMPARE(s.showFormatToolBar, false);
+    QCOMPARE(s.showHTMLToolBar, true);  // "false" is no integer: the default
+    QCOMPARE(s.fontSize, 9);
+    QCOMPARE(s.fontName, QStringLiteral("Courier New"));
+    QCOMPARE(s.workPath, QStringLiteral("/start"));
+}
+
+void TestSettingsFile::lonePositionIsReadWhereItStands()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("vyn.ini");
+    writeBytes(path, "[MRUFiles]\nMRUFile3=/home/ala/trzeci.html\nMRUFile11=/ignored.html\n");
+    const StoredSettings s = readSettings(path, QString());
+    QCOMPARE(s.recentFiles[2], QStringLiteral("/home/ala/trzeci.html"));
+    QVERIFY(s.recentFiles[0].isEmpty());
+    QVERIFY(s.recentFiles[1].isEmpty());
+    for (int i = 3; i < StoredRecentFileCount; ++i)
+        QVERIFY(s.recentFiles[i].isEmpty());
+}
+
+void TestSettingsFile::emptyPositionsLoseTheirKeys()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("vyn.ini");
+    writeBytes(path, "[MRUFiles]\nMRUFile3=/home/ala/trzeci.html\n");
+    StoredSettings s = readSettings(path, QString());
+    // the program's list collapses the lone entry to the top
+    s.recentFiles = {};
+    s.recentFiles[0] = QStringLiteral("/home/ala/trzeci.html");
+    QCOMPARE(writeSettings(path, s), std::nullopt);
+    const QByteArray bytes = readBytes(path);
+    QVERIFY(bytes.contains("[MRUFiles]\nMRUFile1=/home/ala/trzeci.html\n"));
+    QVERIFY(!bytes.contains("MRUFile3"));
+    QCOMPARE(readSettings(path, QString()).recentFiles[2], QString());
+}
+
+void TestSettingsFile::writingKeepsForeignContent()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("vyn.ini");
+    writeBytes(path, "; ustawienia Vyn\n[Main]\nwidth=5\nPlugin=on\n\n[Extra]\nA=1\n");
+    StoredSettings s;
+    s.width = 800;
+    QCOMPARE(writeSettings(path, s), std::nullopt);
+    const QByteArray bytes = readBytes(path);
+    QVERIFY(bytes.startsWith("; ustawienia Vyn\n[Main]\nWidth=800\nPlugin=on\nLeft=0\n"));
+    QVERIFY(bytes.contains("\n[Extra]\nA=1\n"));
+    QVERIFY(!bytes.contains("width=5"));
+}
+
+void TestSettingsFile::unwritableFolderReportsTheFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    writeBytes(dir.filePath("plik"), "not a folder");
+    // a folder that cannot exist, whoever runs the test: its parent is a file
+    const QString path = dir.filePath("plik/vyn/vyn.ini");
+    const auto error = writeSettings(path, StoredSettings());
+    QVERIFY(error.has_value());
+    QCOMPARE(*error, QStringLiteral("Nie można zapisać ustawień do pliku %1").arg(path));
+    QCOMPARE(readBytes(dir.filePath("plik")), QByteArray("not a folder"));
+}
+
+void TestSettingsFile::failedWriteLeavesTheOldFileWhole()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("vyn.ini");
+    const QByteArray old = "[Main]\nWidth=640\n";
+    writeBytes(path, old);
+
+    // Files may not grow beyond 20 bytes while the settings are written: the write fails
+    // part-way through, for the super-user as for anyone else.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = 20;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    StoredSettings s;
+    s.workPath = QStringLiteral("/a/long/enough/working/folder/to/pass/the/limit/");
+    const auto error = writeSettings(path, s);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(error.has_value());
+    QVERIFY(error->contains(path));
+    QCOMPARE(readBytes(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"vyn.ini"}); // no leftovers
+}
+
+void TestSettingsFile::readOnlyFileIsNotReplaced()
+{
+    if (geteuid() == 0)
+        QSKIP("the super-user can write to read-only files");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("vyn.ini");
+    const QByteArray old = "[Main]\nWidth=640\n";
+    writeBytes(path, old);
+    QFile::setPermissions(path, QFile::ReadOwner);
+    const auto error = writeSettings(path, StoredSettings());
+    QVERIFY(error.has_value());
+    QCOMPARE(readBytes(path), old);
+}
+
+VYN_TEST_MAIN(TestSettingsFile)
+#include "test_settingsfile.moc"

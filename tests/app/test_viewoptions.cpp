@@ -1,0 +1,185 @@
+// View options of the real main window: toolbar switches, special characters, editor font.
+#include "MainWindowFixture.h"
+#include "TestMain.h"
+
+#include "app/SettingsFile.h"
+#include "app/SharedState.h"
+#include "editor/SynEdit.h"
+
+#include <QMenu>
+#include <QToolBar>
+#include <Qsci/qscilexer.h>
+
+namespace {
+
+// Gives a toolbar a button when none of its commands exists yet, so that it can be shown.
+void ensureContent(QToolBar *bar)
+{
+    if (bar->actions().isEmpty())
+        bar->addAction(QStringLiteral("próba"));
+    bar->show();
+}
+
+// The font the editor shows its plain text in: its lexer's default style when it has a
+// lexer, else its own font.
+QFont shownFont(TSynEdit *control)
+{
+    return control->lexer() ? control->lexer()->font(0) : control->font();
+}
+
+QStringList actionNames(const QMenu *menu)
+{
+    QStringList names;
+    for (const QAction *a : menu->actions())
+        names << a->objectName();
+    return names;
+}
+
+} // namespace
+
+class TestViewOptions : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { WorkPath.clear(); }
+
+    void toolbarSwitchesCross();
+    void toolbarSwitchesInMenuAndPopup();
+    void specialCharsFollowTheSwitch();
+    void fontReachesEveryEditorWithoutStyle();
+    void cancelledFontChangesNothing();
+};
+
+void TestViewOptions::toolbarSwitchesCross()
+{
+    MainWindowFixture app;
+    auto &w = app.window();
+    QToolBar *edit = w.toolBar(QStringLiteral("ToolBar1"));
+    QToolBar *format = w.toolBar(QStringLiteral("ToolBar4"));
+    QToolBar *html = w.toolBar(QStringLiteral("ToolBar2"));
+    ensureContent(format);
+    ensureContent(html);
+    QCOMPARE(w.action(QStringLiteral("vwToolbar1"))->text(), QStringLiteral("Edycja ogólna"));
+    QCOMPARE(w.action(QStringLiteral("vwToolbar2"))->text(), QStringLiteral("Format i formularze"));
+    QCOMPARE(w.action(QStringLiteral("vwToolbar3"))->text(), QStringLiteral("Znaczniki HTML"));
+
+    // "Format i formularze" hides the alignment and form row, not the HTML-tag row
+    QVERIFY(app.trigger(QStringLiteral("vwToolbar2")));
+    QVERIFY(!w.action(QStringLiteral("vwToolbar2"))->isChecked());
+    QVERIFY(format->isHidden());
+    QVERIFY(!html->isHidden());
+    QVERIFY(!edit->isHidden());
+
+    QVERIFY(app.trigger(QStringLiteral("vwToolbar3")));
+    QVERIFY(html->isHidden());
+    QVERIFY(app.trigger(QStringLiteral("vwToolbar2")));
+    QVERIFY(!format->isHidden());
+    QVERIFY(html->isHidden());
+    QVERIFY(app.trigger(QStringLiteral("vwToolbar1")));
+    QVERIFY(edit->isHidden());
+    // the switches work with no document open
+    QCOMPARE(app.documentCount(), 0);
+}
+
+void TestViewOptions::toolbarSwitchesInMenuAndPopup()
+{
+    MainWindowFixture app;
+    auto &w = app.window();
+    const QStringList switches = {"vwToolbar1", "vwToolbar2", "vwToolbar3"};
+    QMenu *submenu = w.menuNamed(QStringLiteral("mToolbars"));
+    QVERIFY(submenu);
+    QCOMPARE(submenu->title(), QStringLiteral("Paski narzędziowe"));
+    QCOMPARE(actionNames(submenu), switches);
+    QCOMPARE(actionNames(w.ToolbarsPopup), switches);
+    // a right click on a toolbar offers the popup
+    QToolBar *edit = w.toolBar(QStringLiteral("ToolBar1"));
+    emit edit->customContextMenuRequested(QPoint(5, 5));
+    QVERIFY(w.ToolbarsPopup->isVisible());
+    w.ToolbarsPopup->hide();
+    QVERIFY(!w.createPopupMenu());
+    QVERIFY(actionNames(w.menuNamed(QStringLiteral("mView"))).contains(QStringLiteral("vwSpecialChars")));
+    QVERIFY(actionNames(w.menuNamed(QStringLiteral("mView"))).contains(QStringLiteral("vwFont")));
+}
+
+void TestViewOptions::specialCharsFollowTheSwitch()
+{
+    MainWindowFixture app;
+    QVERIFY(!app.isEnabled(QStringLiteral("vwSpecialChars")));
+    QVERIFY(app.isEnabled(QStringLiteral("vwFont")));
+    QVERIFY(app.isEnabled(QStringLiteral("vwToolbar1")));
+
+    QVERIFY(app.trigger(QStringLiteral("actFileNew")));
+    QVERIFY(app.trigger(QStringLiteral("actFileNew")));
+    app.focusDocument(0);
+    QVERIFY(!app.control(0)->showSpecialChars());
+
+    QVERIFY(app.trigger(QStringLiteral("vwSpecialChars")));
+    QVERIFY(app.window().action(QStringLiteral("vwSpecialChars"))->isChecked());
+    QVERIFY(app.control(0)->showSpecialChars());
+    QCOMPARE(app.control(0)->whitespaceVisibility(), QsciScintilla::WsVisible);
+    QVERIFY(app.control(0)->eolVisibility());
+    // the other document follows when it is next used
+    QVERIFY(!app.control(1)->showSpecialChars());
+    app.focusDocument(1);
+    QVERIFY(app.control(1)->showSpecialChars());
+    // a new document starts in the current state
+    QVERIFY(app.trigger(QStringLiteral("actFileNew")));
+    app.focusDocument(2);
+    QVERIFY(app.control(2)->showSpecialChars());
+
+    QVERIFY(app.trigger(QStringLiteral("vwSpecialChars")));
+    QVERIFY(!app.control(2)->showSpecialChars());
+    QCOMPARE(app.control(2)->whitespaceVisibility(), QsciScintilla::WsInvisible);
+    QVERIFY(app.control(0)->showSpecialChars()); // until it is focused again
+}
+
+void TestViewOptions::fontReachesEveryEditorWithoutStyle()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("vyn.ini"));
+    {
+        MainWindowFixture app({}, ini);
+        QVERIFY(app.trigger(QStringLiteral("actFileNew")));
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.css"), "p {}\r\n")));
+        QFont chosen(QStringLiteral("Arial"), 12);
+        chosen.setBold(true);
+        app.prompts.fonts.push_back(chosen);
+        QVERIFY(app.trigger(QStringLiteral("vwFont")));
+        QVERIFY(app.prompts.unexpected.isEmpty());
+        for (int i = 0; i < 2; ++i) {
+            const QFont font = shownFont(app.control(i));
+            QCOMPARE(font.family(), QStringLiteral("Arial"));
+            QCOMPARE(font.pointSize(), 12);
+            QVERIFY(!font.bold());
+        }
+        // the store keeps the whole font
+        QVERIFY(sharedEditorFont().bold());
+        // a document made later takes the stored name and size
+        QVERIFY(app.trigger(QStringLiteral("actFileNew")));
+        QCOMPARE(shownFont(app.control(2)).family(), QStringLiteral("Arial"));
+        QCOMPARE(shownFont(app.control(2)).pointSize(), 12);
+    }
+    const StoredSettings stored = readSettings(ini, QString());
+    QCOMPARE(stored.fontName, QStringLiteral("Arial"));
+    QCOMPARE(stored.fontSize, 12);
+
+    MainWindowFixture again({}, ini);
+    QCOMPARE(sharedEditorFont().family(), QStringLiteral("Arial"));
+    QCOMPARE(sharedEditorFont().pointSize(), 12);
+    QVERIFY(again.trigger(QStringLiteral("actFileNew")));
+    QCOMPARE(shownFont(again.control(0)).family(), QStringLiteral("Arial"));
+}
+
+void TestViewOptions::cancelledFontChangesNothing()
+{
+    MainWindowFixture app;
+    QVERIFY(app.trigger(QStringLiteral("actFileNew")));
+    const QFont before = shownFont(app.control(0));
+    const QFont stored = sharedEditorFont();
+    app.prompts.fonts.push_back(std::nullopt);
+    QVERIFY(app.trigger(QStringLiteral("vwFont")));
+    QCOMPARE(shownFont(app.control(0)), before);
+    QCOMPARE(sharedEditorFont(), stored);
+}
+
+VYN_TEST_MAIN(TestViewOptions)
+#include "test_viewoptions.moc"
