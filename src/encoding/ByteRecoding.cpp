@@ -6,15 +6,6 @@
 
 namespace {
 
-char32_t codePointOf(const unsigned char *p, int length)
-{
-    static constexpr unsigned char leadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    char32_t c = p[0] & leadMask[length];
-    for (int k = 1; k < length; ++k)
-        c = (c << 6) | (p[k] & 0x3F);
-    return c;
-}
-
 // Each byte through the tables: from's character, then to's byte, if it has one.
 void appendEightBitRecoded(QByteArray &out, QByteArrayView bytes, int from, int to)
 {
@@ -42,7 +33,7 @@ void appendUtf8AsWindows1250(QByteArray &out, QByteArrayView bytes)
             continue;
         }
         const int byte = byteFromChar(CodePage::Windows1250,
-                                      codePointOf(reinterpret_cast<const unsigned char *>(data + i), length));
+                                      utf8CodePoint(reinterpret_cast<const unsigned char *>(data + i), length));
         if (byte >= 0)
             out.append(char(byte));
         else
@@ -106,7 +97,7 @@ RecodedText recodeText(QByteArrayView utf8, bool bytesAreUtf8, ByteRecoding reco
                 ++i;
                 continue;
             }
-            const char32_t c = codePointOf(reinterpret_cast<const unsigned char *>(data + i), length);
+            const char32_t c = utf8CodePoint(reinterpret_cast<const unsigned char *>(data + i), length);
             if (byteFromChar(CodePage::Windows1250, c) >= 0) {
                 i += length;
                 continue;

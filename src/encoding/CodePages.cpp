@@ -90,17 +90,16 @@ void appendUtf8Char(QByteArray &out, char32_t c)
     }
 }
 
-char32_t decodeSequence(const unsigned char *p, int length)
-{
-    switch (length) {
-    case 1: return p[0];
-    case 2: return char32_t(p[0] & 0x1F) << 6 | (p[1] & 0x3F);
-    case 3: return char32_t(p[0] & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
-    default: return char32_t(p[0] & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 | char32_t(p[2] & 0x3F) << 6 | (p[3] & 0x3F);
-    }
-}
-
 } // namespace
+
+char32_t utf8CodePoint(const unsigned char *sequence, int length)
+{
+    static constexpr unsigned char leadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = sequence[0] & leadMask[length];
+    for (int k = 1; k < length; ++k)
+        c = (c << 6) | (sequence[k] & 0x3F);
+    return c;
+}
 
 char16_t charFromByte(int codePage, unsigned char byte)
 {
@@ -227,7 +226,7 @@ void appendUtf8AsEightBit(QByteArray &out, const char *utf8, qsizetype size, int
             length = 1;
             ch = p[i];
         } else {
-            ch = decodeSequence(p + i, length);
+            ch = utf8CodePoint(p + i, length);
         }
         i += length;
         const int byte = ch < 0x800 ? reverse.low[ch] : byteFromChar(codePage, ch);

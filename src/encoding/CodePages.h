@@ -24,6 +24,8 @@ bool codePageCanHold(int codePage, char32_t ch);
 bool isWellFormedUtf8(const char *data, qsizetype size);
 // Length of the well-formed UTF-8 sequence at data (1 to 4), or 0 when it is not one.
 int utf8SequenceLength(const char *data, qsizetype available);
+// The code point of a well-formed UTF-8 sequence of the given length (1 to 4).
+char32_t utf8CodePoint(const unsigned char *sequence, int length);
 
 // Appends to out the UTF-8 form of 8-bit text in code page 0 or 1.
 void appendEightBitAsUtf8(QByteArray &out, const char *data, qsizetype size, int codePage);
