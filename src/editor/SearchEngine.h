@@ -1,6 +1,9 @@
 #pragma once
 // Search and replace over an editor control, built on the control's search-in-target
-// primitives so that the matching rules (letter case, whole words) are the control's own.
+// primitives so that the matching rules are the control's own: its search with letter
+// case, its notion of whole words. Without letter case the control would fold ASCII
+// letters only; there the comparison uses Unicode case folding (FoldedTextSearch), so that
+// "Łódź" finds "łódź".
 // The control works in UTF-8: every position here is a byte position.
 
 #include <QFlags>
@@ -39,7 +42,9 @@ using ReplaceConfirmation = std::function<ReplaceAnswer(const QString &searchTex
 //   with ReplaceAll, else only the first), replacing each one or, with Prompt, asking
 //   `confirm` first. "Replace all" answers replace that occurrence and every further one
 //   without asking; "cancel" stops and keeps what was replaced. The whole run is one
-//   undoable step.
+//   undoable step. Replacing without asking is done in one pass and reaches the control
+//   as a single change (one textChanged()), with the same result as replacing the
+//   occurrences one after the other.
 // The scope is the selection with SelectionOnly (when something is selected), else the
 // whole document. With EntireScope the search covers all of it; without, a forward search
 // starts at the caret and a backward search ends there (outside a selection-only scope

@@ -4,6 +4,7 @@
 #include "editor/SearchEngine.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -360,6 +361,62 @@ private slots:
         QCOMPARE(textOf(*atOnce), textOf(*oneByOne));
         QCOMPARE(textOf(*unasked), textOf(*oneByOne));
         QCOMPARE(first.asked.size(), 1);
+    }
+
+    void wordsAtTheEdgesOfTheScope_data()
+    {
+        QTest::addColumn<bool>("prompted");
+        QTest::addColumn<bool>("backwards");
+        for (bool prompted : {false, true})
+            for (bool backwards : {false, true})
+                QTest::addRow("%s%s", prompted ? "yes to each" : "replace all", backwards ? ", backwards" : "")
+                    << prompted << backwards;
+    }
+    void wordsAtTheEdgesOfTheScope()
+    {
+        // The selection cuts words in two: the parts inside it are not whole words.
+        QFETCH(bool, prompted);
+        QFETCH(bool, backwards);
+        auto editor = makeEditor(QStringLiteral("xfoo foo foox"));
+        selectChars(*editor, 1, 12);
+        SearchOptions options = ReplaceEverything | SearchOption::SelectionOnly | SearchOption::WholeWord;
+        if (backwards)
+            options |= SearchOption::Backwards;
+        ScriptedAnswers script{editor.get(), QList<ReplaceAnswer>(5, ReplaceAnswer::Replace), {}};
+        if (prompted)
+            options |= SearchOption::Prompt;
+        QCOMPARE(searchReplace(*editor, QStringLiteral("FOO"), QStringLiteral("bar"), options, script.confirmation()), 1);
+        QCOMPARE(textOf(*editor), QStringLiteral("xfoo bar foox"));
+    }
+
+    void wordCharactersOfTheControl()
+    {
+        // With "-" made a word character (as mark-up lexers do), "foo" in "a-foo" is no word.
+        for (bool prompted : {false, true}) {
+            auto editor = makeEditor(QStringLiteral("a-foo foo foo-b"));
+            const QByteArray wordChars("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-");
+            editor->SendScintilla(Sci::SCI_SETWORDCHARS, 0UL, wordChars.constData());
+            ScriptedAnswers script{editor.get(), {ReplaceAnswer::ReplaceAll}, {}};
+            const SearchOptions options = (prompted ? AskEverything : ReplaceEverything) | SearchOption::WholeWord;
+            QCOMPARE(searchReplace(*editor, QStringLiteral("foo"), QStringLiteral("X"), options, script.confirmation()), 1);
+            QCOMPARE(textOf(*editor), QStringLiteral("a-foo X foo-b"));
+        }
+    }
+
+    void replaceAllAnnouncesTheChange()
+    {
+        auto editor = makeEditor(QStringLiteral("a x b x\r\nc x"));
+        editor->SendScintilla(Sci::SCI_SETSAVEPOINT);
+        QSignalSpy changed(editor.get(), &QsciScintilla::textChanged);
+        QSignalSpy modified(editor.get(), &QsciScintilla::modificationChanged);
+        QCOMPARE(searchReplace(*editor, QStringLiteral("x"), QStringLiteral("yy"), ReplaceEverything), 3);
+        QVERIFY(changed.count() >= 1);
+        QCOMPARE(modified.count(), 1);
+        QVERIFY(editor->isModified());
+        // The caret ends after the last replacement, nothing selected.
+        QCOMPARE(selectionChars(*editor), qMakePair(15, 15));
+        editor->SendScintilla(Sci::SCI_UNDO);
+        QVERIFY(!editor->isModified());
     }
 
     void undoAfterReplaceAll()
