@@ -1,7 +1,23 @@
+#include "app/Icons.h"
+#include "app/Translations.h"
+#include "app/frmMainWorkbook.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("vyn"));
+    QApplication::setApplicationVersion(QStringLiteral(VYN_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("vyn"));
+
+    // The program speaks Polish, and so do Qt's own dialogs and buttons.
+    installQtTranslations();
+    setUpIconTheme();
+
+    QStringList parameters = QApplication::arguments();
+    parameters.removeFirst();
+    TWorkbookMainForm window(parameters);
+    window.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,76 @@
+// Opening a large page into a document: time and peak memory, and what idle time costs
+// afterwards. Run by hand: ./build/bench_open [megabytes]
+
+#include "BenchSupport.h"
+#include "app/ActionList.h"
+#include "app/frmMainWorkbook.h"
+#include "editor/SynEdit.h"
+#include "editor/frmEditor.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int megabytesWanted = argc > 1 ? QByteArray(argv[1]).toInt() : 50;
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("big.htm"));
+    {
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(bench::generatedPage(qint64(megabytesWanted) << 20));
+    }
+    const qint64 fileSize = QFileInfo(file).size();
+
+    TWorkbookMainForm window({});
+    window.show();
+    QCoreApplication::processEvents();
+
+    const qint64 before = bench::currentMemory();
+    bench::resetPeakMemory();
+    QElapsedTimer timer;
+    timer.start();
+    window.OpenDocument(file);
+    const qint64 openMs = timer.elapsed();
+    QCoreApplication::processEvents();
+    const qint64 shownMs = timer.elapsed();
+    const qint64 peak = bench::peakMemory();
+
+    auto *form = window.pctrlMain->widget(0)->findChild<TEditorForm *>();
+    form->SetActive(true); // offscreen windows do not always pass the focus on
+    // Idle time: the enable rules and every other idle hook, a thousand times.
+    timer.restart();
+    for (int i = 0; i < 1000; ++i)
+        IdleHooks::runNow();
+    const double idleUs = timer.nsecsElapsed() / 1000.0 / 1000.0;
+
+    // Going to the end colours everything up to it once.
+    timer.restart();
+    form->SynEditor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    QCoreApplication::processEvents();
+    const qint64 endMs = timer.elapsed();
+    // Typing one character at the end, as the user would, including the idle refresh.
+    form->SynEditor->setFocus();
+    QCoreApplication::processEvents();
+    timer.restart();
+    for (int i = 0; i < 100; ++i) {
+        form->SynEditor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1, "x");
+        IdleHooks::runNow();
+    }
+    const double typeUs = timer.nsecsElapsed() / 100.0 / 1000.0;
+
+    std::printf("file                 %8.1f MB\n", bench::megabytes(fileSize));
+    std::printf("open                 %8lld ms (shown after %lld ms)\n", (long long)openMs, (long long)shownMs);
+    std::printf("peak memory growth   %8.1f MB (%.2f x the file)\n", bench::megabytes(peak - before),
+                double(peak - before) / double(fileSize));
+    std::printf("idle refresh         %8.1f us\n", idleUs);
+    std::printf("go to the end        %8lld ms (colours the whole file once)\n", (long long)endMs);
+    std::printf("type a character     %8.1f us (with idle refresh)\n", typeUs);
+    form->text().setModified(false);
+    return 0;
+}

@@ -1,0 +1,31 @@
+#include "app/Icons.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+QIcon vynIcon(const QString &name)
+{
+    static QHash<QString, QIcon> cache;
+    const auto found = cache.constFind(name);
+    if (found != cache.constEnd())
+        return *found;
+    const QString own = QStringLiteral(":/resources/icons/%1.svg").arg(name);
+    const QIcon icon = QFile::exists(own) ? QIcon(own) : QIcon::fromTheme(name);
+    cache.insert(name, icon);
+    return icon;
+}
+
+void setUpIconTheme()
+{
+    const QStringList preferred = {QStringLiteral("breeze"), QStringLiteral("Adwaita")};
+    for (const QString &theme : preferred) {
+        for (const QString &base : QIcon::themeSearchPaths()) {
+            if (QDir(base + QLatin1Char('/') + theme).exists()) {
+                QIcon::setThemeName(theme);
+                QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+                return;
+            }
+        }
+    }
+}

@@ -1,0 +1,37 @@
+#include "editor/DocumentCodePage.h"
+
+#include "encoding/CharsetDeclaration.h"
+#include "encoding/CodePages.h"
+
+namespace {
+constexpr QByteArrayView Utf8ByteOrderMark("\xEF\xBB\xBF", 3);
+} // namespace
+
+DecodedDocument decodeDocumentBytes(const QByteArray &bytes)
+{
+    DecodedDocument document;
+    document.codePage = detectCodePageInBytes(bytes);
+    const bool readAsUtf8 = document.codePage == CodePage::Utf8
+        || (document.codePage == CodePage::Undefined && isWellFormedUtf8(bytes.constData(), bytes.size()));
+    if (readAsUtf8 && bytes.startsWith(Utf8ByteOrderMark)) {
+        document.loaded = decodeFileBytes(bytes.sliced(Utf8ByteOrderMark.size()), document.codePage);
+        document.loaded.layout.utf8ByteOrderMark = true;
+    } else {
+        document.loaded = decodeFileBytes(bytes, document.codePage);
+    }
+    return document;
+}
+
+bool writesUtf8(const TextLayout &layout, int codePage)
+{
+    return codePage == CodePage::Utf8 || (codePage == CodePage::Undefined && !layout.undefinedAsWindows1250);
+}
+
+EncodedFile encodeDocumentText(QByteArrayView utf8, const TextLayout &layout, int codePage, bool writeReferences,
+                               bool unchangedSinceLoad)
+{
+    EncodedFile file = encodeForFile(utf8.data(), utf8.size(), layout, codePage, writeReferences, unchangedSinceLoad);
+    if (layout.utf8ByteOrderMark && writesUtf8(layout, codePage) && (!file.bytes.isEmpty() || unchangedSinceLoad))
+        file.bytes.prepend(Utf8ByteOrderMark);
+    return file;
+}

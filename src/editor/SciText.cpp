@@ -1,0 +1,257 @@
+#include "editor/SciText.h"
+
+#include <Qsci/qsciscintilla.h>
+
+namespace {
+constexpr int kUtf32Index = 1; // SC_LINECHARACTERINDEX_UTF32
+
+long send(QsciScintilla *c, unsigned int message, unsigned long w = 0, long l = 0)
+{
+    return c->SendScintilla(message, w, l);
+}
+} // namespace
+
+SciText::SciText(QsciScintilla *control) : m_control(control) {}
+
+void SciText::ensureCharacterIndex() const
+{
+    // Kept up to date by the control from then on; makes offset conversions logarithmic.
+    if (!(send(m_control, QsciScintillaBase::SCI_GETLINECHARACTERINDEX) & kUtf32Index))
+        send(m_control, QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, kUtf32Index);
+}
+
+QByteArray SciText::utf8() const
+{
+    const long length = send(m_control, QsciScintillaBase::SCI_GETLENGTH);
+    const auto *data = reinterpret_cast<const char *>(send(m_control, QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return QByteArray(data, length);
+}
+
+qint64 SciText::byteLength() const
+{
+    return send(m_control, QsciScintillaBase::SCI_GETLENGTH);
+}
+
+QString SciText::text() const
+{
+    const long length = send(m_control, QsciScintillaBase::SCI_GETLENGTH);
+    const auto *data = reinterpret_cast<const char *>(send(m_control, QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return QString::fromUtf8(data, length);
+}
+
+qint64 SciText::length() const
+{
+    return offsetFromPosition(byteLength());
+}
+
+void SciText::setText(const QString &text)
+{
+    replaceRange(0, byteLength(), text.toUtf8());
+}
+
+void SciText::loadUtf8(const QByteArray &utf8)
+{
+    const bool readOnly = m_control->isReadOnly();
+    m_control->setReadOnly(false);
+    send(m_control, QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
+    send(m_control, QsciScintillaBase::SCI_CLEARALL);
+    send(m_control, QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(utf8.size() + 1024));
+    send(m_control, QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
+         reinterpret_cast<long>(utf8.constData()));
+    send(m_control, QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
+    send(m_control, QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    send(m_control, QsciScintillaBase::SCI_SETSAVEPOINT);
+    send(m_control, QsciScintillaBase::SCI_GOTOPOS, 0);
+    m_control->setReadOnly(readOnly);
+}
+
+bool SciText::hasSelection() const
+{
+    return send(m_control, QsciScintillaBase::SCI_GETSELECTIONSTART)
+        != send(m_control, QsciScintillaBase::SCI_GETSELECTIONEND);
+}
+
+QString SciText::textRange(qint64 start, qint64 end) const
+{
+    if (end <= start)
+        return {};
+    const auto *data = reinterpret_cast<const char *>(
+        send(m_control, QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start),
+             static_cast<long>(end - start)));
+    return QString::fromUtf8(data, end - start);
+}
+
+QString SciText::selectedText() const
+{
+    return textRange(send(m_control, QsciScintillaBase::SCI_GETSELECTIONSTART),
+                     send(m_control, QsciScintillaBase::SCI_GETSELECTIONEND));
+}
+
+void SciText::replaceRange(qint64 start, qint64 end, const QByteArray &utf8)
+{
+    UndoStep step(*this);
+    send(m_control, QsciScintillaBase::SCI_SETTARGETSTART, static_cast<unsigned long>(start));
+    send(m_control, QsciScintillaBase::SCI_SETTARGETEND, static_cast<unsigned long>(end));
+    send(m_control, QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()),
+         reinterpret_cast<long>(utf8.constData()));
+    const long after = start + utf8.size();
+    send(m_control, QsciScintillaBase::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(after));
+    send(m_control, QsciScintillaBase::SCI_SCROLLCARET);
+}
+
+void SciText::replaceSelection(const QString &text)
+{
+    const long start = send(m_control, QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long end = send(m_control, QsciScintillaBase::SCI_GETSELECTIONEND);
+    if (start == end && text.isEmpty())
+        return;
+    replaceRange(start, end, text.toUtf8());
+}
+
+void SciText::selectAll()
+{
+    send(m_control, QsciScintillaBase::SCI_SETSEL, 0, static_cast<long>(byteLength()));
+}
+
+qint64 SciText::selectionStart() const
+{
+    return offsetFromPosition(send(m_control, QsciScintillaBase::SCI_GETSELECTIONSTART));
+}
+
+qint64 SciText::selectionEnd() const
+{
+    return offsetFromPosition(send(m_control, QsciScintillaBase::SCI_GETSELECTIONEND));
+}
+
+void SciText::setSelectionStart(qint64 offset)
+{
+    send(m_control, QsciScintillaBase::SCI_SETEMPTYSELECTION,
+         static_cast<unsigned long>(positionFromOffset(offset)));
+}
+
+void SciText::setSelectionEnd(qint64 offset)
+{
+    const long anchor = send(m_control, QsciScintillaBase::SCI_GETANCHOR);
+    send(m_control, QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(anchor),
+         static_cast<long>(positionFromOffset(offset)));
+}
+
+int SciText::lineCount() const
+{
+    return int(send(m_control, QsciScintillaBase::SCI_GETLINECOUNT));
+}
+
+QString SciText::line(int index) const
+{
+    if (index < 0 || index >= lineCount())
+        return {};
+    const long start = send(m_control, QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(index));
+    const long end = send(m_control, QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(index));
+    return textRange(start, end);
+}
+
+void SciText::insertLine(int index, const QString &text)
+{
+    const int count = lineCount();
+    QByteArray utf8 = text.toUtf8();
+    long at;
+    if (index < count) {
+        at = send(m_control, QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(index));
+        utf8.append("\r\n");
+    } else {
+        at = byteLength();
+        utf8.prepend("\r\n");
+    }
+    UndoStep step(*this);
+    send(m_control, QsciScintillaBase::SCI_SETTARGETSTART, static_cast<unsigned long>(at));
+    send(m_control, QsciScintillaBase::SCI_SETTARGETEND, static_cast<unsigned long>(at));
+    send(m_control, QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()),
+         reinterpret_cast<long>(utf8.constData()));
+}
+
+int SciText::topLine() const
+{
+    return int(send(m_control, QsciScintillaBase::SCI_GETFIRSTVISIBLELINE));
+}
+
+void SciText::setTopLine(int index)
+{
+    send(m_control, QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(qMax(0, index)));
+}
+
+void SciText::setCaretLineColumn(int line1, int column1)
+{
+    const int line = qBound(0, line1 - 1, lineCount() - 1);
+    const long lineStart = send(m_control, QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineEnd = send(m_control, QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    long pos = send(m_control, QsciScintillaBase::SCI_POSITIONRELATIVE, static_cast<unsigned long>(lineStart),
+                    qMax(0, column1 - 1));
+    if (pos == 0 && column1 > 1 && lineStart != 0)
+        pos = lineEnd; // past the end of the document
+    send(m_control, QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(qMin(pos, lineEnd)));
+}
+
+bool SciText::isModified() const
+{
+    return send(m_control, QsciScintillaBase::SCI_GETMODIFY) != 0;
+}
+
+void SciText::setModified(bool modified)
+{
+    if (!modified) {
+        send(m_control, QsciScintillaBase::SCI_SETSAVEPOINT);
+    } else if (!isModified()) {
+        // The control has no "set modified" message: a container undo action moves the
+        // document away from its save point without changing the text.
+        send(m_control, QsciScintillaBase::SCI_ADDUNDOACTION, 0, 0);
+        // The control sends no notification when it leaves its save point this way; give
+        // the one it would send, so that QScintilla's own flag (isModified) and the
+        // document's cached flags follow.
+        emit m_control->SCN_SAVEPOINTLEFT();
+    }
+}
+
+void SciText::emptyUndoBuffer()
+{
+    send(m_control, QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+}
+
+qint64 SciText::offsetFromPosition(qint64 position) const
+{
+    ensureCharacterIndex();
+    const long line = send(m_control, QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const long lineStart = send(m_control, QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineIndex = send(m_control, QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE,
+                                static_cast<unsigned long>(line), kUtf32Index);
+    return lineIndex + send(m_control, QsciScintillaBase::SCI_COUNTCHARACTERS,
+                            static_cast<unsigned long>(lineStart), static_cast<long>(position));
+}
+
+qint64 SciText::positionFromOffset(qint64 offset) const
+{
+    ensureCharacterIndex();
+    if (offset <= 0)
+        return 0;
+    const long line = send(m_control, QsciScintillaBase::SCI_LINEFROMINDEXPOSITION,
+                           static_cast<unsigned long>(offset), kUtf32Index);
+    const long lineStart = send(m_control, QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineIndex = send(m_control, QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE,
+                                static_cast<unsigned long>(line), kUtf32Index);
+    const long remaining = long(offset - lineIndex);
+    if (remaining <= 0)
+        return lineStart;
+    const long pos = send(m_control, QsciScintillaBase::SCI_POSITIONRELATIVE,
+                          static_cast<unsigned long>(lineStart), remaining);
+    // Past the end the control answers 0.
+    return pos == 0 ? byteLength() : pos;
+}
+
+SciText::UndoStep::UndoStep(const SciText &text) : m_control(text.m_control)
+{
+    send(m_control, QsciScintillaBase::SCI_BEGINUNDOACTION);
+}
+
+SciText::UndoStep::~UndoStep()
+{
+    send(m_control, QsciScintillaBase::SCI_ENDUNDOACTION);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The one adapter through which the program reads and writes a document's text.
+//
+// The control holds UTF-8 with CR LF line breaks. Offsets here count characters (Unicode
+// code points; CR LF counts two), never bytes. Text goes in and out only through
+// length-aware messages, so a NUL character is kept like any other.
+
+#include <QByteArray>
+#include <QString>
+
+class QsciScintilla;
+
+class SciText {
+public:
+    explicit SciText(QsciScintilla *control);
+
+    // Whole text.
+    QString text() const;
+    QByteArray utf8() const;                     // the control's bytes, without a copy step
+    qint64 byteLength() const;
+    qint64 length() const;                       // in characters
+    void setText(const QString &text);           // one undoable step
+    // Replaces everything without undo history, leaving the document unmodified.
+    void loadUtf8(const QByteArray &utf8);
+
+    // Selection.
+    bool hasSelection() const;
+    QString selectedText() const;
+    void replaceSelection(const QString &text);  // one undoable step; caret after, no selection
+    void selectAll();
+    qint64 selectionStart() const;
+    qint64 selectionEnd() const;
+    void setSelectionStart(qint64 offset);       // moves the caret there, nothing selected
+    void setSelectionEnd(qint64 offset);         // selects from the start up to the offset
+
+    // Lines (0-based indexes).
+    int lineCount() const;
+    QString line(int index) const;               // without its line break
+    void insertLine(int index, const QString &text); // a new line before line index
+    int topLine() const;                         // 0-based first visible line
+    void setTopLine(int index);
+    void setCaretLineColumn(int line1, int column1); // 1-based, brought into range
+
+    bool isModified() const;
+    void setModified(bool modified);
+    void emptyUndoBuffer();
+
+    // Offsets and the control's byte positions.
+    qint64 offsetFromPosition(qint64 position) const;
+    qint64 positionFromOffset(qint64 offset) const;
+
+    // Everything done while an UndoStep lives is undone in one step.
+    class UndoStep {
+    public:
+        explicit UndoStep(const SciText &text);
+        ~UndoStep();
+        UndoStep(const UndoStep &) = delete;
+        UndoStep &operator=(const UndoStep &) = delete;
+    private:
+        QsciScintilla *m_control;
+    };
+
+    QsciScintilla *control() const { return m_control; }
+
+private:
+    void ensureCharacterIndex() const;
+    QString textRange(qint64 start, qint64 end) const;
+    void replaceRange(qint64 start, qint64 end, const QByteArray &utf8);
+
+    QsciScintilla *m_control;
+};

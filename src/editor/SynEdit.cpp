@@ -1,0 +1,146 @@
+#include "editor/SynEdit.h"
+
+#include <Qsci/qscilexer.h>
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace {
+std::function<bool(const QKeySequence &)> &commandKeyFilter()
+{
+    static std::function<bool(const QKeySequence &)> filter;
+    return filter;
+}
+
+QKeySequence sequenceOf(const QKeyEvent *event)
+{
+    return QKeySequence(event->keyCombination());
+}
+} // namespace
+
+TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
+{
+    setUtf8(true);
+    setEolMode(QsciScintilla::EolWindows);
+    setEolVisibility(false);
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1);
+
+    // Tab width 4, the Tab key indents, and indentation is written with spaces.
+    setTabWidth(4);
+    setIndentationsUseTabs(false);
+    setAutoIndent(true);
+    setTabIndents(true);
+    setBackspaceUnindents(true);
+
+    // Long lines scroll horizontally; the scroll range grows with the longest line.
+    SendScintilla(SCI_SETSCROLLWIDTH, 2048);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+    setWrapMode(QsciScintilla::WrapNone);
+
+    // Line numbers in the gutter.
+    setMarginType(0, QsciScintilla::NumberMargin);
+    setMarginLineNumbers(0, true);
+    setMarginsFont(QFont(QStringLiteral("Arial"), 8));
+    setMarginWidth(1, 0);
+    setFolding(QsciScintilla::NoFoldStyle);
+    connect(this, &QsciScintilla::textChanged, this, &TSynEdit::updateMarginWidth);
+    // Every change notification makes the control count the characters from the start of
+    // the document for assistive tools, which makes typing at the end of a large file
+    // slow. Without an assistive tool running, the program needs none of them.
+    if (!QAccessible::isActive())
+        SendScintilla(SCI_SETMODEVENTMASK, 0ul);
+    updateMarginWidth();
+
+    setBraceMatching(QsciScintilla::SloppyBraceMatch);
+    setCaretLineVisible(false);
+    setEditorFont(QStringLiteral("Courier New"), 10);
+    // Scintilla's line transposition and duplication keys collide with the program's own
+    // commands; the program's commands take them.
+    SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>('T' + (SCMOD_CTRL << 16)));
+    SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>('D' + (SCMOD_CTRL << 16)));
+    SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>('L' + (SCMOD_CTRL << 16)));
+    SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>('U' + (SCMOD_CTRL << 16)));
+}
+
+void TSynEdit::updateMarginWidth()
+{
+    // At least three digits, more as the document grows.
+    if (lines() == m_marginLines)
+        return;
+    m_marginLines = lines();
+    const int digits = qMax(3, int(QString::number(lines()).size()));
+    setMarginWidth(0, QString(digits + 1, QLatin1Char('0')));
+}
+
+void TSynEdit::setEditorFont(const QString &name, int pointSize)
+{
+    QFont f(name, pointSize > 0 ? pointSize : 10);
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    setFont(f);
+    if (QsciLexer *l = lexer()) {
+        // A lexer carries its own fonts; they follow the editor font, keeping bold styles bold.
+        for (int style = 0; style < 128; ++style) {
+            if (l->description(style).isEmpty())
+                continue;
+            QFont styleFont = f;
+            styleFont.setBold(l->font(style).bold());
+            styleFont.setItalic(false);
+            l->setFont(styleFont, style);
+        }
+        l->setDefaultFont(f);
+    }
+    updateMarginWidth();
+}
+
+void TSynEdit::setShowSpecialChars(bool show)
+{
+    m_showSpecialChars = show;
+    setWhitespaceVisibility(show ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
+    setEolVisibility(show);
+}
+
+void TSynEdit::setCommandKeyFilter(std::function<bool(const QKeySequence &)> filter)
+{
+    commandKeyFilter() = std::move(filter);
+}
+
+bool TSynEdit::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const auto &filter = commandKeyFilter();
+        if (filter && filter(sequenceOf(keyEvent))) {
+            // Leave the key to the main window's command.
+            keyEvent->ignore();
+            return false;
+        }
+    }
+    return QsciScintilla::event(event);
+}
+
+void TSynEdit::keyPressEvent(QKeyEvent *event)
+{
+    const auto &filter = commandKeyFilter();
+    if (filter && filter(sequenceOf(event))) {
+        // A command key whose command is disabled does nothing in the editor either.
+        event->ignore();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
+}
+
+void TSynEdit::focusInEvent(QFocusEvent *event)
+{
+    QsciScintilla::focusInEvent(event);
+    emit focusEntered();
+}
+
+void TSynEdit::focusOutEvent(QFocusEvent *event)
+{
+    QsciScintilla::focusOutEvent(event);
+    // Opening a menu or a modal window, or switching to another program, keeps the
+    // document active: it stops being active only when the focus moves to another control.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        emit focusLeft();
+}

@@ -1,0 +1,163 @@
+#pragma once
+// One open document: the form that hosts its editor control, and the editor object that
+// implements the document interfaces over that form.
+
+#include "editor/DocumentFile.h"
+#include "editor/SciText.h"
+#include "editor/uEditAppIntfs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QMenu;
+class QTabWidget;
+class TEditorForm;
+class TSynEdit;
+struct HighlighterInfo;
+
+class TEditor final : public IEditor,
+                      public IEditActions,
+                      public IFileActions,
+                      public ISearchActions,
+                      public std::enable_shared_from_this<TEditor> {
+public:
+    explicit TEditor(TEditorForm *form);
+    ~TEditor() override;
+
+    QString FileName;
+    QPointer<TEditorForm> Form;
+    bool SelectionAvailable = false;
+    bool DocumentEmpty = false;
+    bool ReadOnly = false;
+    bool Modified = false;
+    int UntitledNumber = -1;
+
+    void SetFileName(const QString &name);
+
+    // IEditor
+    void SetEditorFont(const QString &name, int size) override;
+    void ActivateDocument() override;
+    bool ConfirmClose() override;
+    bool HasEditorForm() const override;
+    void CloseDocument() override;
+    QPoint GetCaretPosition() const override;
+    QString GetModeText() const override;
+    QString GetFileName() const override;
+    QString GetTitle() override;
+    bool IsModified() const override;
+    qint64 GetTextSize() const override;
+    bool OpenFile(const QString &fileName, QString *error = nullptr) override;
+    void ConvertIsoToWin() override;
+    void ConvertUtf8ToWin() override;
+    void ConvertWinToIso() override;
+    void ConvertWinToUtf8() override;
+    void ChangeCodePage(int source, int destination, bool changeCharset) override;
+    int DetectCodePage() const override;
+    int GetCodePage() const override;
+    void SaveDocument() override;
+    void SelectHighlighter(int kind) override;
+
+    // IEditActions
+    bool CanEditCopy() const override;
+    bool CanEditCut() const override;
+    bool CanEditDelete() const override;
+    bool CanEditPaste() const override;
+    bool CanEditRedo() const override;
+    bool CanEditSelectAll() const override;
+    bool CanEditUndo() const override;
+    void EditCopy() override;
+    void EditCut() override;
+    void EditDelete() override;
+    void EditPaste() override;
+    void EditRedo() override;
+    void EditSelectAll() override;
+    void EditUndo() override;
+
+    // IFileActions
+    bool CanFileClose() const override;
+    bool CanFilePrint() const override;
+    bool CanFileSave() const override;
+    bool CanFileSaveAs() const override;
+    void FileClose() override;
+    void FilePrint() override;
+    void FileSave() override;
+    void FileSaveAs() override;
+
+    // ISearchActions
+    bool CanSearchFind() const override;
+    bool CanSearchFindNext() const override;
+    bool CanSearchFindPrev() const override;
+    bool CanSearchReplace() const override;
+    void SearchFind() override;
+    void SearchFindNext() override;
+    void SearchFindPrev() override;
+    void SearchReplace() override;
+};
+
+// Hosts a document's editor control in a tab sheet (or another container).
+class TEditorForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TEditorForm(QWidget *owner);
+    ~TEditorForm() override;
+
+    TSynEdit *SynEditor;
+    QMenu *pmnuEditor;
+    std::shared_ptr<TEditor> Editor;
+    TEditorKind Kind = ekEmbedded;
+
+    // The document's text; every command reads and writes it through this adapter.
+    SciText text() const;
+
+    void ShowEditor();
+    bool QuerySaveChanges();
+    void SetActive(bool active);
+    bool SaveOrSaveAs();
+    bool WriteFile();
+    bool SaveUnderNewName();
+    void RefreshCaption();
+    void PickHighlighter();
+    void setHighlighter(const HighlighterInfo *highlighter);
+    const HighlighterInfo *highlighter() const { return m_highlighter; }
+
+    // Loads file bytes into the control (or empties it for a missing file).
+    bool loadFile(const QString &fileName, QString *error);
+    int codePage() const;
+    void setCodePage(int codePage);
+    const TextLayout &textLayout() const { return m_layout; }
+    void setTextLayout(const TextLayout &layout) { m_layout = layout; }
+
+    // While the program shuts down, documents close without questions.
+    static void setShuttingDown(bool shuttingDown);
+    static bool shuttingDown();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormShow();
+    void SynEditorChange();
+    void SynEditorStatusChange();
+    void SynEditorEnter();
+    void SynEditorExit();
+    void FormDestroy();
+    QTabWidget *hostingPageControl() const;
+
+    const HighlighterInfo *m_highlighter = nullptr;
+    TextLayout m_layout;
+    bool m_shownOnce = false;
+};
+
+// The tab page that hosts one document; it frees itself (and the document form with it)
+// after the form has closed.
+class TEditorTabSheet : public QWidget {
+    Q_OBJECT
+public:
+    TEditorTabSheet(QTabWidget *pageControl);
+    QTabWidget *pageControl() const { return m_pageControl; }
+    void releaseSheet(); // the queued release after the form closed
+
+private:
+    QPointer<QTabWidget> m_pageControl;
+};

@@ -1,0 +1,114 @@
+#pragma once
+// The interfaces through which the program reaches documents, and the process-wide
+// references to the editor factory and the active document.
+//
+// An editor object lives while any reference to it does: the factory's list, the document
+// form and the four active references each hold one (std::shared_ptr).
+
+#include <QPoint>
+#include <QString>
+#include <memory>
+
+class QTabWidget;
+class QWidget;
+
+// How a document form is hosted.
+enum TEditorKind { ekEmbedded = 0, ekTabSheet = 1, ekMDIChild = 2 };
+
+// Highlighter kinds: 0 HTML, 1 CSS, 2 PHP, 3 JavaScript, 4 XML, -1 none; any other value HTML.
+constexpr int hkNone = -1;
+
+class IEditor {
+public:
+    virtual ~IEditor() = default;
+    virtual void SetEditorFont(const QString &name, int size) = 0;        // 1
+    virtual void ActivateDocument() = 0;                                  // 2
+    virtual bool ConfirmClose() = 0;                                      // 3
+    virtual bool HasEditorForm() const = 0;                               // 4
+    virtual void CloseDocument() = 0;                                     // 5
+    virtual QPoint GetCaretPosition() const = 0;                          // 6 (column, line)
+    virtual QString GetModeText() const = 0;                              // 7
+    virtual QString GetFileName() const = 0;                              // 8
+    virtual QString GetTitle() = 0;                                       // 9
+    virtual bool IsModified() const = 0;                                  // 10
+    virtual qint64 GetTextSize() const = 0;                               // 11
+    // Loads a file; false (with the reason in *error) when an existing file cannot be read.
+    virtual bool OpenFile(const QString &fileName, QString *error = nullptr) = 0; // 12
+    // The byte recodings of a document (Convert...), the code-page change of the code-page
+    // command, and the code page its text declares.
+    virtual void ConvertIsoToWin() = 0;                                   // 13
+    virtual void ConvertUtf8ToWin() = 0;                                  // 14
+    virtual void ConvertWinToIso() = 0;                                   // 15
+    virtual void ConvertWinToUtf8() = 0;                                  // 16
+    virtual void ChangeCodePage(int source, int destination, bool changeCharset) = 0; // 17
+    virtual int DetectCodePage() const = 0;                               // 18
+    virtual int GetCodePage() const = 0;                                  // 19
+    virtual void SaveDocument() = 0;                                      // 45
+    virtual void SelectHighlighter(int kind) = 0;                         // 46
+};
+
+class IEditActions {
+public:
+    virtual ~IEditActions() = default;
+    virtual bool CanEditCopy() const = 0;
+    virtual bool CanEditCut() const = 0;
+    virtual bool CanEditDelete() const = 0;
+    virtual bool CanEditPaste() const = 0;
+    virtual bool CanEditRedo() const = 0;
+    virtual bool CanEditSelectAll() const = 0;
+    virtual bool CanEditUndo() const = 0;
+    virtual void EditCopy() = 0;
+    virtual void EditCut() = 0;
+    virtual void EditDelete() = 0;
+    virtual void EditPaste() = 0;
+    virtual void EditRedo() = 0;
+    virtual void EditSelectAll() = 0;
+    virtual void EditUndo() = 0;
+};
+
+class IFileActions {
+public:
+    virtual ~IFileActions() = default;
+    virtual bool CanFileClose() const = 0;
+    virtual bool CanFilePrint() const = 0;
+    virtual bool CanFileSave() const = 0;
+    virtual bool CanFileSaveAs() const = 0;
+    virtual void FileClose() = 0;
+    virtual void FilePrint() = 0;
+    virtual void FileSave() = 0;
+    virtual void FileSaveAs() = 0;
+};
+
+class ISearchActions {
+public:
+    virtual ~ISearchActions() = default;
+    virtual bool CanSearchFind() const = 0;
+    virtual bool CanSearchFindNext() const = 0;
+    virtual bool CanSearchFindPrev() const = 0;
+    virtual bool CanSearchReplace() const = 0;
+    virtual void SearchFind() = 0;
+    virtual void SearchFindNext() = 0;
+    virtual void SearchFindPrev() = 0;
+    virtual void SearchReplace() = 0;
+};
+
+class IEditorFactory {
+public:
+    virtual ~IEditorFactory() = default;
+    virtual bool ConfirmCloseAll() = 0;
+    virtual void CloseAllEditors() = 0;
+    virtual bool CanSaveAll() const = 0;
+    virtual void SaveAllEditors() = 0;
+    virtual std::shared_ptr<IEditor> CreateEmbedded(QWidget *owner) = 0;
+    virtual std::shared_ptr<IEditor> CreateChildWindow(QWidget *owner) = 0;
+    virtual std::shared_ptr<IEditor> CreateTab(QTabWidget *pageControl) = 0;
+    virtual int EditorCount() const = 0;
+    virtual std::shared_ptr<IEditor> EditorAt(int index) const = 0;
+    virtual void UnregisterEditor(const IEditor *editor) = 0;
+};
+
+extern std::shared_ptr<IEditorFactory> EditorFactory;
+extern std::shared_ptr<IEditor> ActiveEditor;
+extern std::shared_ptr<IEditActions> ActiveEditActions;
+extern std::shared_ptr<IFileActions> ActiveFileActions;
+extern std::shared_ptr<ISearchActions> ActiveSearchActions;

@@ -1,0 +1,322 @@
+// The main window driven as a user would: opening, naming, saving and closing documents.
+
+#include "MainWindowFixture.h"
+#include "TestMain.h"
+#include "app/SharedState.h"
+#include "app/dmCommands.h"
+#include "editor/SynEdit.h"
+#include "editor/uHighlighterProcs.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTabWidget>
+
+namespace {
+// Makes a folder refuse (or accept again) new files; false when it cannot be made to refuse.
+// Folder permissions do not stop the super-user, the immutable attribute does.
+bool setFolderWritable(const QString &folder, bool writable)
+{
+    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    if (writable) {
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+        QFile::setPermissions(folder, all);
+        return true;
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto refuses = [&]() {
+        QFile probe(folder + QStringLiteral("/probe"));
+        const bool opened = probe.open(QIODevice::WriteOnly);
+        if (opened)
+            probe.remove();
+        return !opened;
+    };
+    if (refuses())
+        return true;
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder});
+    return refuses();
+}
+} // namespace
+
+class TestWorkbook : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { WorkPath.clear(); }
+
+    void commandLineFilesOpenInOrder()
+    {
+        QTemporaryDir dir;
+        QStringList files;
+        for (const char *name : {"a.htm", "b.css", "c.txt"}) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x\r\n");
+            files << f.fileName();
+        }
+        MainWindowFixture app(files);
+        QCOMPARE(app.documentCount(), 3);
+        QCOMPARE(app.tabTitle(0), QStringLiteral("a.htm"));
+        QCOMPARE(app.tabTitle(1), QStringLiteral("b.css"));
+        QCOMPARE(app.tabTitle(2), QStringLiteral("c.txt"));
+        QCOMPARE(app.currentTab(), 2);
+        QCOMPARE(EditorFactory->EditorCount(), 3);
+        QCOMPARE(EditorFactory->EditorAt(0)->GetFileName(), files.at(0));
+    }
+
+    void noDocumentDisablesDocumentCommands()
+    {
+        MainWindowFixture app;
+        QCOMPARE(app.documentCount(), 0);
+        QVERIFY(!ActiveEditor);
+        for (const char *name : {"actFileSave", "actFileSaveAs", "actFileClose", "actFileCloseAll", "actFileSaveAll",
+                                 "actEditCut", "actEditCopy", "actEditPaste", "actEditDelete", "actEditUndo",
+                                 "actEditRedo", "actEditSelectAll", "actSearchFind", "actSearchFindNext",
+                                 "actSearchFindPrev", "actSearchReplace", "hgHTML", "hgNone"})
+            QVERIFY2(!app.isEnabled(QString::fromLatin1(name)), name);
+        QVERIFY(app.isEnabled(QStringLiteral("actFileNew")));
+        QVERIFY(app.isEnabled(QStringLiteral("actFileOpen")));
+    }
+
+    void openingAnOpenFileActivatesItsTab()
+    {
+        MainWindowFixture app;
+        const QString first = app.writeFile(QStringLiteral("Index.htm"), "<p>a</p>\r\n");
+        const QString second = app.writeFile(QStringLiteral("other.htm"), "b\r\n");
+        QVERIFY(app.window().OpenDocument(first));
+        QVERIFY(app.window().OpenDocument(second));
+        QCOMPARE(app.currentTab(), 1);
+        // Another letter case of the same path.
+        QString otherCase = first;
+        otherCase.replace(QStringLiteral("Index.htm"), QStringLiteral("INDEX.HTM"));
+        app.prompts.openNames.push_back(otherCase);
+        QVERIFY(app.trigger(QStringLiteral("actFileOpen")));
+        QCOMPARE(app.documentCount(), 2);
+        QCOMPARE(app.currentTab(), 0);
+        // The dialog offers every supported type first.
+        QCOMPARE(app.prompts.openRequests.size(), 1);
+        QVERIFY(app.prompts.openRequests.at(0).filter.startsWith(QStringLiteral("Wszystkie obsługiwane (")));
+        QCOMPARE(app.prompts.openRequests.at(0).filterIndex, 1);
+    }
+
+    void untitledNumbering()
+    {
+        MainWindowFixture app;
+        QVERIFY(app.trigger(QStringLiteral("actFileNew")));
+        QVERIFY(app.trigger(QStringLiteral("actFileNew")));
+        QCOMPARE(app.tabTitle(0), QStringLiteral("bez_nazwy1 (Win)"));
+        QCOMPARE(app.tabTitle(1), QStringLiteral("bez_nazwy2 (Win)"));
+        app.focusDocument(0);
+        QVERIFY(app.trigger(QStringLiteral("actFileClose")));
+        QCOMPARE(app.documentCount(), 1);
+        QVERIFY(app.trigger(QStringLiteral("actFileNew")));
+        QCOMPARE(app.tabTitle(1), QStringLiteral("bez_nazwy1 (Win)"));
+    }
+
+    void activeDocumentFollowsFocus()
+    {
+        MainWindowFixture app;
+        app.trigger(QStringLiteral("actFileNew"));
+        app.trigger(QStringLiteral("actFileNew"));
+        app.focusDocument(0);
+        QCOMPARE(ActiveEditor.get(), static_cast<IEditor *>(app.document(0)));
+        QCOMPARE(ActiveFileActions.get(), static_cast<IFileActions *>(app.document(0)));
+        app.focusDocument(1);
+        QCOMPARE(ActiveEditor.get(), static_cast<IEditor *>(app.document(1)));
+        QCOMPARE(ActiveSearchActions.get(), static_cast<ISearchActions *>(app.document(1)));
+        // Deactivating the first document leaves the second one's references alone.
+        app.form(0)->SetActive(false);
+        QCOMPARE(ActiveEditor.get(), static_cast<IEditor *>(app.document(1)));
+        // Closing the only remaining tabs leaves no active document.
+        app.trigger(QStringLiteral("actFileClose"));
+        app.focusDocument(0);
+        app.trigger(QStringLiteral("actFileClose"));
+        QCOMPARE(app.documentCount(), 0);
+        QVERIFY(!ActiveEditor);
+        QVERIFY(!ActiveEditActions);
+    }
+
+    void saveAllNeedsTwoDocuments()
+    {
+        MainWindowFixture app;
+        app.trigger(QStringLiteral("actFileNew"));
+        app.control(0)->insert(QStringLiteral("x"));
+        QVERIFY(!app.isEnabled(QStringLiteral("actFileSaveAll")));
+        QVERIFY(app.isEnabled(QStringLiteral("actFileSave")));
+        app.trigger(QStringLiteral("actFileNew"));
+        QVERIFY(app.isEnabled(QStringLiteral("actFileSaveAll")));
+    }
+
+    void saveAsAddsHtmAndPicksTheHtmlHighlighter()
+    {
+        MainWindowFixture app;
+        app.trigger(QStringLiteral("actFileNew"));
+        app.control(0)->insert(QStringLiteral("<p>tekst</p>"));
+        app.prompts.saveNames.push_back(app.path(QStringLiteral("page")));
+        QVERIFY(app.trigger(QStringLiteral("actFileSaveAs")));
+        // A new document has no highlighter: the dialog offers all files only.
+        QCOMPARE(app.prompts.saveRequests.at(0).filter, QStringLiteral("Wszystkie pliki (*.*)|*.*|"));
+        QCOMPARE(app.prompts.saveRequests.at(0).defaultSuffix, QStringLiteral("htm"));
+        QCOMPARE(app.document(0)->GetFileName(), app.path(QStringLiteral("page.htm")));
+        QCOMPARE(MainWindowFixture::readFile(app.path(QStringLiteral("page.htm"))), QByteArray("<p>tekst</p>\r\n"));
+        QCOMPARE(app.tabTitle(0), QStringLiteral("page.htm (Win)"));
+        QVERIFY(app.form(0)->highlighter() == &Highlighter::Html());
+        QVERIFY(!app.document(0)->IsModified());
+        QCOMPARE(WorkPath, app.folder.path() + QLatin1Char('/'));
+        // The CSS highlighter offers only its own filter.
+        app.document(0)->SelectHighlighter(1);
+        app.prompts.saveNames.push_back(std::nullopt);
+        app.trigger(QStringLiteral("actFileSaveAs"));
+        QCOMPARE(app.prompts.saveRequests.at(1).filter, QStringLiteral("Arkusze stylów (*.css)|*.css"));
+    }
+
+    void highlighterFollowsTheExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("index.HTML") << "index.HTML" << 0;
+        QTest::newRow("script.php3") << "script.php3" << 2;
+        QTest::newRow("style.xslt") << "style.xslt" << 4;
+        QTest::newRow("readme.txt") << "readme.txt" << -1;
+    }
+    void highlighterFollowsTheExtension()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        MainWindowFixture app;
+        QVERIFY(app.window().OpenDocument(app.writeFile(name, "text\r\n")));
+        const HighlighterInfo *h = app.form(0)->highlighter();
+        QCOMPARE(h ? h->kind : -1, kind);
+        QCOMPARE(app.control(0)->lexer() != nullptr, kind != -1);
+        // The menu choice overrides it; "Nie koloruj" removes it.
+        QVERIFY(app.trigger(QStringLiteral("hgCSS")));
+        QVERIFY(app.form(0)->highlighter() == &Highlighter::Css());
+        QVERIFY(app.trigger(QStringLiteral("hgNone")));
+        QVERIFY(!app.form(0)->highlighter());
+    }
+
+    void closingWithModifiedDocumentsAsksLastFirst()
+    {
+        auto app = std::make_unique<MainWindowFixture>();
+        app->trigger(QStringLiteral("actFileNew"));
+        app->control(0)->insert(QStringLiteral("first"));
+        app->trigger(QStringLiteral("actFileNew"));
+        app->control(1)->insert(QStringLiteral("second"));
+        app->prompts.answers.push_back(QMessageBox::Cancel);
+        QVERIFY(!app->window().close());
+        QCOMPARE(app->prompts.askedTexts.size(), 1);
+        QCOMPARE(app->prompts.askedTexts.at(0),
+                 QStringLiteral("Vyn|Dokument o nazwie \"bez_nazwy2 (Win)\" był zmieniany.\r\n\r\n"
+                                "Chcesz teraz zapisać wprowadzone zmiany?"));
+        QCOMPARE(app->prompts.askedDefaults.at(0), QMessageBox::Yes);
+        QCOMPARE(app->documentCount(), 2);
+        QVERIFY(app->document(0)->IsModified() && app->document(1)->IsModified());
+        // No to both: the window closes and nothing is written.
+        app->prompts.answers.push_back(QMessageBox::No);
+        app->prompts.answers.push_back(QMessageBox::No);
+        QVERIFY(app->window().close());
+        QCOMPARE(app->prompts.askedTexts.size(), 3);
+        QVERIFY(app->prompts.askedTexts.at(2).contains(QStringLiteral("bez_nazwy1 (Win)")));
+        QVERIFY(app->prompts.unexpected.isEmpty());
+    }
+
+    void closeAllGoesOnAfterACancel()
+    {
+        MainWindowFixture app;
+        app.trigger(QStringLiteral("actFileNew"));
+        app.control(0)->insert(QStringLiteral("a"));
+        app.trigger(QStringLiteral("actFileNew"));
+        app.control(1)->insert(QStringLiteral("b"));
+        app.prompts.answers = {QMessageBox::Cancel, QMessageBox::No};
+        QVERIFY(app.trigger(QStringLiteral("actFileCloseAll")));
+        QCOMPARE(app.documentCount(), 1);
+        QCOMPARE(app.control(0)->text(), QStringLiteral("b"));
+    }
+
+    void failedSaveLeavesTheOldFileWhole()
+    {
+        MainWindowFixture app;
+        const QString file = app.writeFile(QStringLiteral("keep.htm"), "old contents\r\n");
+        QVERIFY(app.window().OpenDocument(file));
+        app.control(0)->insert(QStringLiteral("new "));
+        // The folder refuses new files, so the temporary file cannot be made.
+        const bool refused = setFolderWritable(app.folder.path(), false);
+        if (refused) {
+            QVERIFY(app.trigger(QStringLiteral("actFileSave")));
+            QCOMPARE(app.prompts.toldTexts.size(), 1);
+            QVERIFY(app.prompts.toldTexts.at(0).startsWith(QStringLiteral("Błąd zapisu|Nie można zapisać pliku „") + file));
+            QVERIFY(app.document(0)->IsModified());
+            QCOMPARE(app.document(0)->GetFileName(), file);
+        }
+        setFolderWritable(app.folder.path(), true);
+        QCOMPARE(MainWindowFixture::readFile(file), QByteArray("old contents\r\n"));
+        // A folder that does not exist.
+        app.document(0)->SetFileName(app.path(QStringLiteral("missing/keep.htm")));
+        app.prompts.toldTexts.clear();
+        QVERIFY(app.trigger(QStringLiteral("actFileSave")));
+        QCOMPARE(app.prompts.toldTexts.size(), 1);
+        QVERIFY(app.document(0)->IsModified());
+        if (!refused)
+            QSKIP("this machine lets every user write into a read-only folder");
+    }
+
+    void unreadableFileLeavesNoTab()
+    {
+        MainWindowFixture app;
+        const QString folder = app.path(QStringLiteral("sub.htm"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(!app.window().OpenDocument(folder));
+        MainWindowFixture::settle();
+        QCOMPARE(app.documentCount(), 0);
+        QCOMPARE(app.prompts.toldTexts.size(), 1);
+        QVERIFY(app.prompts.toldTexts.at(0).startsWith(QStringLiteral("Błąd odczytu|Nie można otworzyć pliku „")));
+        // A missing file opens as an empty document that carries its name.
+        const QString missing = app.path(QStringLiteral("new.htm"));
+        QVERIFY(app.window().OpenDocument(missing));
+        QCOMPARE(app.documentCount(), 1);
+        QCOMPARE(app.tabTitle(0), QStringLiteral("new.htm"));
+        app.control(0)->insert(QStringLiteral("x"));
+        QVERIFY(app.trigger(QStringLiteral("actFileSave")));
+        QCOMPARE(MainWindowFixture::readFile(missing), QByteArray("x\r\n"));
+    }
+
+    void filesRoundTripByteForByte_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("cr") << QByteArray("a\rb\r") << QByteArray("a\rb\r");
+        QTest::newRow("lf") << QByteArray("a\nb\n") << QByteArray("a\nb\n");
+        QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("mixed") << QByteArray("a\r\nb\nc\r") << QByteArray("a\r\nb\nc\r");
+        QTest::newRow("no final break gains one") << QByteArray("a\nb") << QByteArray("a\nb\n");
+        QTest::newRow("nul bytes") << QByteArray("<p>\0x\0</p>\n", 11) << QByteArray("<p>\0x\0</p>\n", 11);
+        QTest::newRow("windows-1250") << QByteArray("\xb9\x9c\x9f\r\n") << QByteArray("\xb9\x9c\x9f\r\n");
+    }
+    void filesRoundTripByteForByte()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, saved);
+        MainWindowFixture app;
+        const QString file = app.writeFile(QStringLiteral("doc.htm"), bytes);
+        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(!app.document(0)->IsModified());
+        QCOMPARE(app.form(0)->text().utf8().count('\0'), bytes.count('\0'));
+        app.form(0)->SaveOrSaveAs();
+        QCOMPARE(MainWindowFixture::readFile(file), saved);
+    }
+
+    void commandKeysWinOverTheEditor()
+    {
+        MainWindowFixture app;
+        app.trigger(QStringLiteral("actFileNew"));
+        app.control(0)->insert(QStringLiteral("abc"));
+        QVERIFY(ActionList::anyClaimsKey(QKeySequence(Qt::CTRL | Qt::Key_W)));
+        QVERIFY(!ActionList::anyClaimsKey(QKeySequence(Qt::Key_A)));
+        // Ctrl+L is the editor's line cut, but no command of the program uses it yet:
+        // whatever a command binds is kept out of the editor's bindings.
+        QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_W, Qt::ControlModifier);
+        QCoreApplication::sendEvent(app.control(0), &override);
+        QVERIFY(!override.isAccepted());
+    }
+};
+
+VYN_TEST_MAIN(TestWorkbook)
+#include "test_workbook.moc"

@@ -1,0 +1,330 @@
+// The code pages through the real main window: opening declared pages, the title tag, the
+// code-page command with its dialog, and saving with characters a code page cannot hold.
+
+#include "app/Icons.h"
+#include "encoding/Convert.h"
+
+#include "MainWindowFixture.h"
+#include "TestMain.h"
+
+#include "editor/SynEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+QByteArray declaration(const char *charset)
+{
+    return QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") + charset + "\">";
+}
+
+// What the dialog showed when the command opened it.
+struct DialogSeen {
+    int source = -1;
+    int destination = -1;
+    bool changeCharset = false;
+    QString objectName;
+};
+
+// A scripted answer for the code-page dialog: records its presets, chooses as a user would
+// and closes it with OK or Cancel.
+std::function<int(QDialog &)> chooseCodePages(DialogSeen &seen, int source, int destination, bool changeCharset,
+                                              bool ok = true)
+{
+    return [&seen, source, destination, changeCharset, ok](QDialog &dialog) {
+        auto *cbSource = dialog.findChild<QComboBox *>(QStringLiteral("cbSource"));
+        auto *cbDestination = dialog.findChild<QComboBox *>(QStringLiteral("cbDestination"));
+        auto *check = dialog.findChild<QCheckBox *>(QStringLiteral("chbChangeCharset"));
+        seen.objectName = dialog.objectName();
+        seen.source = cbSource->currentIndex();
+        seen.destination = cbDestination->currentIndex();
+        seen.changeCharset = check->isChecked();
+        cbSource->setCurrentIndex(source);
+        cbDestination->setCurrentIndex(destination);
+        check->setChecked(changeCharset);
+        dialog.findChild<QPushButton *>(ok ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"))->click();
+        return dialog.result();
+    };
+}
+
+} // namespace
+
+class TestCodePageIntegration : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void opensDeclaredPages_data();
+    void opensDeclaredPages();
+    void newAndMissingDocuments();
+    void commandIsDefined();
+    void changesWindowsPageToUtf8();
+    void changesCodePageWithoutCharset();
+    void sameCodePageOrCancelChangesNothing();
+    void recodesBytesOfUndefinedPage();
+    void savingAsksAboutCharactersTheCodePageLacks_data();
+    void savingAsksAboutCharactersTheCodePageLacks();
+    void byteOrderMarkSurvivesUneditedSave();
+};
+
+void TestCodePageIntegration::initTestCase()
+{
+    // The offscreen platform knows no icon folders of its own.
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral("/usr/share/icons"));
+    setUpIconTheme();
+}
+
+void TestCodePageIntegration::opensDeclaredPages_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("ISO-8859-2") << declaration("iso-8859-2") + "\r\n<p>\xB1\xB6\xBC \xA9\xBB</p>\r\n"
+                                << QStringLiteral("<p>ąśź Šť</p>") << 1 << QStringLiteral("page.html (ISO)");
+    QTest::newRow("Windows-1250") << declaration("WINDOWS-1250") + "\n<p>\xB9\x9C\x9F \x8A\x9D</p>\n"
+                                  << QStringLiteral("<p>ąśź Šť</p>") << 0 << QStringLiteral("page.html (Win)");
+    QTest::newRow("UTF-8") << declaration("utf-8") + "\r\n<p>\xC4\x85\xD0\xB6\xE4\xBD\xA0\xF0\x9F\x98\x80</p>\r\n"
+                           << QStringLiteral("<p>ąж你😀</p>") << 2 << QStringLiteral("page.html (UTF)");
+    QTest::newRow("no declaration, not UTF-8") << QByteArray("<html>\r\n<p>\xB9\x9C\x9F</p>\r\n") << QStringLiteral("<p>ąśź</p>")
+                                               << 255 << QStringLiteral("page.html");
+    QTest::newRow("charset without Content-Type") << QByteArray("<meta charset=\"utf-8\">\r\n<p>\xC4\x85</p>\n")
+                                                  << QStringLiteral("<p>ą</p>") << 255 << QStringLiteral("page.html");
+}
+
+void TestCodePageIntegration::opensDeclaredPages()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QFETCH(int, codePage);
+    QFETCH(QString, title);
+
+    MainWindowFixture fixture;
+    const QString file = fixture.writeFile(QStringLiteral("page.html"), bytes);
+    QVERIFY(fixture.window().OpenDocument(file));
+    QCOMPARE(fixture.documentCount(), 1);
+    TEditor *editor = fixture.document(0);
+    QCOMPARE(editor->GetCodePage(), codePage);
+    QCOMPARE(fixture.form(0)->text().line(1), shown);
+    QCOMPARE(fixture.tabTitle(0), title);
+    QVERIFY(!editor->IsModified());
+    // Detection on the text in the editor agrees with detection on the file.
+    QCOMPARE(editor->DetectCodePage(), codePage);
+    // Saved unedited, the file comes back as it was.
+    QVERIFY(fixture.form(0)->WriteFile());
+    QCOMPARE(MainWindowFixture::readFile(file), bytes);
+}
+
+void TestCodePageIntegration::newAndMissingDocuments()
+{
+    MainWindowFixture fixture;
+    QVERIFY(fixture.trigger(QStringLiteral("actFileNew")));
+    QCOMPARE(fixture.document(0)->GetCodePage(), 0);
+    QVERIFY(fixture.tabTitle(0).endsWith(QStringLiteral(" (Win)")));
+
+    QVERIFY(fixture.window().OpenDocument(fixture.path(QStringLiteral("missing.html"))));
+    QCOMPARE(fixture.document(1)->GetCodePage(), 255);
+    QCOMPARE(fixture.tabTitle(1), QStringLiteral("missing.html"));
+
+    QVERIFY(fixture.window().OpenDocument(fixture.writeFile(QStringLiteral("empty.html"), QByteArray())));
+    QCOMPARE(fixture.document(2)->GetCodePage(), 255);
+    QCOMPARE(fixture.tabTitle(2), QStringLiteral("empty.html"));
+}
+
+void TestCodePageIntegration::commandIsDefined()
+{
+    MainWindowFixture fixture;
+    QAction *action = fixture.window().action(QStringLiteral("actCodePage"));
+    QVERIFY(action);
+    QCOMPARE(action->text(), QStringLiteral("Zmień &kodowanie..."));
+    QCOMPARE(action->toolTip(), QStringLiteral("Zmień kodowanie dokumentu"));
+    QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F4));
+    QVERIFY(!action->icon().isNull());
+    // Enabled exactly while a document is active.
+    QVERIFY(!fixture.isEnabled(QStringLiteral("actCodePage")));
+    QVERIFY(!fixture.trigger(QStringLiteral("actCodePage")));
+    QVERIFY(fixture.trigger(QStringLiteral("actFileNew")));
+    fixture.focusDocument(0);
+    QVERIFY(fixture.isEnabled(QStringLiteral("actCodePage")));
+
+    // F4 in the editor opens the dialog.
+    DialogSeen seen;
+    fixture.prompts.dialogs.push_back(chooseCodePages(seen, 0, 1, true, false));
+    QTest::keyClick(fixture.control(0), Qt::Key_F4);
+    MainWindowFixture::settle();
+    QCOMPARE(seen.objectName, QStringLiteral("frmConvert"));
+    QVERIFY(fixture.prompts.unexpected.isEmpty());
+    QVERIFY(frmConvert.isNull()); // freed when the command ends
+}
+
+void TestCodePageIntegration::changesWindowsPageToUtf8()
+{
+    MainWindowFixture fixture;
+    const QByteArray head = declaration("windows-1250");
+    const QString file = fixture.writeFile(QStringLiteral("win.html"), head + "\r\n<p>Za\xBF\xF3\xB3\xE6</p>\r\n");
+    QVERIFY(fixture.window().OpenDocument(file));
+    fixture.focusDocument(0);
+    TEditor *editor = fixture.document(0);
+    SciText text = fixture.form(0)->text();
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("win.html (Win)"));
+
+    DialogSeen seen;
+    fixture.prompts.dialogs.push_back(chooseCodePages(seen, 0, 2, true));
+    QVERIFY(fixture.trigger(QStringLiteral("actCodePage")));
+    QVERIFY(fixture.prompts.unexpected.isEmpty());
+    // Presets: Windows-1250 proposes ISO-8859-2, the check box is checked.
+    QCOMPARE(seen.source, 0);
+    QCOMPARE(seen.destination, 1);
+    QVERIFY(seen.changeCharset);
+
+    // The declaration averages below 91: it comes out in capitals with the new name.
+    QCOMPARE(text.line(0), QStringLiteral(R"(<META HTTP-EQUIV="CONTENT-TYPE" CONTENT="TEXT/HTML; CHARSET=UTF-8">)"));
+    QCOMPARE(text.line(1), QStringLiteral("<p>Zażółć</p>"));
+    QCOMPARE(editor->GetCodePage(), 2);
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("win.html (UTF)"));
+    QVERIFY(editor->IsModified());
+    QCOMPARE(editor->DetectCodePage(), 2);
+
+    QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
+    QCOMPARE(MainWindowFixture::readFile(file),
+             QByteArray(R"(<META HTTP-EQUIV="CONTENT-TYPE" CONTENT="TEXT/HTML; CHARSET=UTF-8">)")
+                 + "\r\n<p>Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87</p>\r\n");
+    QVERIFY(!editor->IsModified());
+    QCOMPARE(text.line(1), QStringLiteral("<p>Zażółć</p>"));
+}
+
+void TestCodePageIntegration::changesCodePageWithoutCharset()
+{
+    MainWindowFixture fixture;
+    const QByteArray head = declaration("iso-8859-2");
+    const QString file = fixture.writeFile(QStringLiteral("iso.html"), head + "\r\n<p>\xB1\xB6\xBC</p>\r\n");
+    QVERIFY(fixture.window().OpenDocument(file));
+    fixture.focusDocument(0);
+
+    DialogSeen seen;
+    fixture.prompts.dialogs.push_back(chooseCodePages(seen, 1, 0, false));
+    QVERIFY(fixture.trigger(QStringLiteral("actCodePage")));
+    QCOMPARE(seen.destination, 0); // ISO-8859-2 proposes Windows-1250
+    QCOMPARE(fixture.form(0)->text().line(0), QString::fromLatin1(head));
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("iso.html (Win)"));
+    QVERIFY(fixture.document(0)->IsModified());
+    QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
+    QCOMPARE(MainWindowFixture::readFile(file), head + "\r\n<p>\xB9\x9C\x9F</p>\r\n");
+}
+
+void TestCodePageIntegration::sameCodePageOrCancelChangesNothing()
+{
+    MainWindowFixture fixture;
+    const QByteArray bytes = declaration("iso-8859-2") + "\r\n";
+    QVERIFY(fixture.window().OpenDocument(fixture.writeFile(QStringLiteral("iso.html"), bytes)));
+    fixture.focusDocument(0);
+    TEditor *editor = fixture.document(0);
+
+    DialogSeen seen;
+    fixture.prompts.dialogs.push_back(chooseCodePages(seen, 1, 1, true));
+    QVERIFY(fixture.trigger(QStringLiteral("actCodePage")));
+    fixture.prompts.dialogs.push_back(chooseCodePages(seen, 1, 2, true, false));
+    QVERIFY(fixture.trigger(QStringLiteral("actCodePage")));
+    QVERIFY(fixture.prompts.unexpected.isEmpty());
+    QVERIFY(!editor->IsModified());
+    QCOMPARE(editor->GetCodePage(), 1);
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("iso.html (ISO)"));
+    QCOMPARE(fixture.form(0)->text().line(0), QString::fromLatin1(declaration("iso-8859-2")));
+}
+
+void TestCodePageIntegration::recodesBytesOfUndefinedPage()
+{
+    MainWindowFixture fixture;
+    // ISO-8859-2 bytes without a declaration: shown as Windows-1250, so the letters are wrong.
+    const QString file = fixture.writeFile(QStringLiteral("bare.html"), "<p>\xB1\xB6\xBC</p>\r\n");
+    QVERIFY(fixture.window().OpenDocument(file));
+    fixture.focusDocument(0);
+    TEditor *editor = fixture.document(0);
+    SciText text = fixture.form(0)->text();
+    QCOMPARE(text.line(0), QStringLiteral("<p>±¶Ľ</p>"));
+
+    DialogSeen seen;
+    fixture.prompts.dialogs.push_back(chooseCodePages(seen, 3, 0, true));
+    QVERIFY(fixture.trigger(QStringLiteral("actCodePage")));
+    QCOMPARE(seen.source, 3);      // "niezdefiniowane"
+    QCOMPARE(seen.destination, 2); // proposes UTF-8
+    QCOMPARE(text.line(0), QStringLiteral("<p>ąśź</p>"));
+    QCOMPARE(editor->GetCodePage(), 255);
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("bare.html"));
+    QVERIFY(editor->IsModified());
+
+    // One undoable step.
+    editor->EditUndo();
+    QCOMPARE(text.line(0), QStringLiteral("<p>±¶Ľ</p>"));
+    editor->EditRedo();
+    QCOMPARE(text.line(0), QStringLiteral("<p>ąśź</p>"));
+
+    // Then to UTF-8: the bytes become UTF-8 and are saved as shown.
+    fixture.prompts.dialogs.push_back(chooseCodePages(seen, 3, 2, true));
+    QVERIFY(fixture.trigger(QStringLiteral("actCodePage")));
+    QCOMPARE(text.line(0), QStringLiteral("<p>ąśź</p>"));
+    QCOMPARE(editor->GetCodePage(), 255);
+    QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
+    QCOMPARE(MainWindowFixture::readFile(file), QByteArray("<p>\xC4\x85\xC5\x9B\xC5\xBA</p>\r\n"));
+    QVERIFY(fixture.prompts.unexpected.isEmpty());
+}
+
+void TestCodePageIntegration::savingAsksAboutCharactersTheCodePageLacks_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("write references") << QMessageBox::Yes;
+    QTest::newRow("cancel the save") << QMessageBox::Cancel;
+}
+
+void TestCodePageIntegration::savingAsksAboutCharactersTheCodePageLacks()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+
+    MainWindowFixture fixture;
+    const QByteArray original = declaration("iso-8859-2") + "\r\n<p>\xB1</p>\r\n";
+    const QString file = fixture.writeFile(QStringLiteral("iso.html"), original);
+    QVERIFY(fixture.window().OpenDocument(file));
+    fixture.focusDocument(0);
+    TEditor *editor = fixture.document(0);
+    SciText text = fixture.form(0)->text();
+    text.setCaretLineColumn(2, 5); // after "<p>ą"
+    // Typed: a key that produces the euro sign.
+    QTest::sendKeyEvent(QTest::Press, fixture.control(0), Qt::Key_unknown, QStringLiteral("€"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, fixture.control(0), Qt::Key_unknown, QStringLiteral("€"), Qt::NoModifier);
+    QCOMPARE(text.line(1), QStringLiteral("<p>ą€</p>"));
+
+    fixture.prompts.answers.push_back(answer);
+    QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
+    QVERIFY(fixture.prompts.unexpected.isEmpty());
+    QCOMPARE(fixture.prompts.askedTexts.size(), 1);
+    QVERIFY(fixture.prompts.askedTexts.first().contains(QStringLiteral("ISO-8859-2")));
+    QCOMPARE(fixture.prompts.askedDefaults.first(), QMessageBox::Yes); // Enter writes references
+
+    // The text in the editor is the same either way.
+    QCOMPARE(text.line(1), QStringLiteral("<p>ą€</p>"));
+    if (answer == QMessageBox::Yes) {
+        QCOMPARE(MainWindowFixture::readFile(file), declaration("iso-8859-2") + "\r\n<p>\xB1&#8364;</p>\r\n");
+        QVERIFY(!editor->IsModified());
+    } else {
+        QCOMPARE(MainWindowFixture::readFile(file), original);
+        QVERIFY(editor->IsModified());
+        fixture.document(0)->Form->text().setModified(false); // no question at shutdown
+    }
+}
+
+void TestCodePageIntegration::byteOrderMarkSurvivesUneditedSave()
+{
+    MainWindowFixture fixture;
+    const QByteArray bytes = "\xEF\xBB\xBF" + declaration("utf-8") + "\r\n<p>\xC5\xBC</p>\r\n";
+    const QString file = fixture.writeFile(QStringLiteral("bom.html"), bytes);
+    QVERIFY(fixture.window().OpenDocument(file));
+    QCOMPARE(fixture.document(0)->GetCodePage(), 2);
+    QCOMPARE(fixture.form(0)->text().line(0), QString::fromLatin1(declaration("utf-8")));
+    QVERIFY(fixture.form(0)->WriteFile());
+    QCOMPARE(MainWindowFixture::readFile(file), bytes);
+}
+
+VYN_TEST_MAIN(TestCodePageIntegration)
+#include "test_code_page_integration.moc"

@@ -1,0 +1,67 @@
+#pragma once
+// Small helpers for the benchmarks: wall time and the process's peak memory.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QString>
+
+namespace bench {
+
+// Peak resident memory of the process so far, in bytes (VmHWM).
+inline qint64 peakMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// Current resident memory (VmRSS).
+inline qint64 currentMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// Lets the next peakMemory() start from the current resident size.
+inline void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+inline double megabytes(qint64 bytes) { return double(bytes) / (1024.0 * 1024.0); }
+
+// A generated HTML page of about the given size with Polish text, CR LF line breaks.
+inline QByteArray generatedPage(qint64 size)
+{
+    static const char *const words[] = {"Zażółć", "gęślą", "jaźń", "źdźbło", "Łódź", "pchnąć", "w", "tę",
+                                        "łódź", "jeża", "lub", "ośm", "skrzyń", "fig", "<b>ważne</b>", "tekst"};
+    QByteArray page;
+    page.reserve(size + 256);
+    page += "<HTML>\r\n<HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\"></HEAD>\r\n<BODY>\r\n";
+    quint32 seed = 12345;
+    while (page.size() < size) {
+        page += "<p class=\"akapit\">";
+        for (int w = 0; w < 10; ++w) {
+            seed = seed * 1103515245u + 12345u;
+            page += words[(seed >> 16) % 16];
+            page += ' ';
+        }
+        page += "</p>\r\n";
+    }
+    page += "</BODY>\r\n</HTML>\r\n";
+    return page;
+}
+
+} // namespace bench
