@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
             run.options | SearchOption::Replace | SearchOption::ReplaceAll | SearchOption::Prompt | SearchOption::EntireScope,
             [&](const QString &, const QString &, int, int) {
                 ++questions;
-                return ReplaceAnswer::ReplaceAll;
+                return raReplaceAll;
             });
         const qint64 replaceMs = timer.elapsed();
         const QString peakDuringReplace = memoryLine("VmHWM:");

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+QPointer<TConfirmReplaceDialog> ConfirmReplaceDialog;
+
 TConfirmReplaceDialog::TConfirmReplaceDialog(QWidget *parent)
     : QDialog(parent)
 {

@@ -3,6 +3,7 @@
 // occurrence so that the user sees what is about to change.
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QPushButton;
@@ -30,3 +31,7 @@ public:
     QPushButton *btnCancel = nullptr;
     QPushButton *btnReplaceAll = nullptr;
 };
+
+// The confirmation dialog of the replace run in progress, if any: created at the first
+// question of a run, reused for its further questions, destroyed when the run ends.
+extern QPointer<TConfirmReplaceDialog> ConfirmReplaceDialog;

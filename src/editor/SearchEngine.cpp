@@ -306,7 +306,7 @@ int searchReplace(QsciScintilla &editor, const QString &searchText, const QStrin
         if (!match.found())
             break;
 
-        ReplaceAnswer answer = ReplaceAnswer::Replace;
+        TSynReplaceAction answer = raReplace;
         if (ask) {
             selectMatch(editor, match, backwards);
             const long line = editor.SendScintilla(Sci::SCI_LINEFROMPOSITION, match.start);
@@ -315,11 +315,11 @@ int searchReplace(QsciScintilla &editor, const QString &searchText, const QStrin
             answer = confirm(searchText, replacement, int(line) + 1, int(column) + 1);
         }
 
-        if (answer == ReplaceAnswer::Cancel) {
+        if (answer == raCancel) {
             ++count;
             break;
         }
-        if (answer == ReplaceAnswer::ReplaceAll) {
+        if (answer == raReplaceAll) {
             // This occurrence and every further one, without asking, going on from here.
             long caretAfter = -1;
             count += replaceRemaining(editor, searchText, replacement, matchCase, wholeWord, backwards,
@@ -328,7 +328,7 @@ int searchReplace(QsciScintilla &editor, const QString &searchText, const QStrin
             break;
         }
         ++count;
-        if (answer == ReplaceAnswer::Skip) {
+        if (answer == raSkip) {
             position = backwards ? match.start : match.end;
         } else {
             const long replaced = search.replace(match);
