@@ -1,10 +1,12 @@
 // "Yes to all" in a 50 MB document with 200,000 occurrences: time and peak memory.
 // Run by hand: build/bench_search_replace
 #include "editor/SearchEngine.h"
+#include "editor/SynEdit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
@@ -53,6 +55,7 @@ QByteArray makeDocument(int occurrences, int lineLength)
 struct Run {
     const char *name;
     SearchOptions options;
+    QsciScintilla *editor;
 };
 
 } // namespace
@@ -69,18 +72,26 @@ int main(int argc, char *argv[])
     std::printf("document: %.1f MB, %d lines, %d occurrences of <td>\n", document.size() / 1048576.0,
                 occurrences, occurrences);
 
-    QsciScintilla editor;
-    editor.setUtf8(true);
-    editor.setEolMode(QsciScintilla::EolWindows);
-    editor.resize(900, 700);
-    editor.show();
+    // A bare control with every notification on, and the program's own editor control
+    // colouring HTML.
+    QsciScintilla bare;
+    bare.setUtf8(true);
+    bare.setEolMode(QsciScintilla::EolWindows);
+    TSynEdit program;
+    program.setLexer(new QsciLexerHTML(&program));
+    for (QsciScintilla *editor : {static_cast<QsciScintilla *>(&bare), static_cast<QsciScintilla *>(&program)}) {
+        editor->resize(900, 700);
+        editor->show();
+    }
 
     const Run runs[] = {
-        {"ignoring case (Unicode folding)", {}},
-        {"match case (control's own search)", SearchOption::MatchCase},
-        {"whole words, ignoring case", SearchOption::WholeWord},
+        {"ignoring case (Unicode folding)", {}, &bare},
+        {"match case (control's own search)", SearchOption::MatchCase, &bare},
+        {"whole words, ignoring case", SearchOption::WholeWord, &bare},
+        {"program's control, HTML colouring", {}, &program},
     };
     for (const Run &run : runs) {
+        QsciScintilla &editor = *run.editor;
         // Loading is not part of the measurement and records nothing to undo.
         editor.SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 0L);
         editor.SendScintilla(Sci::SCI_CLEARALL);
@@ -89,6 +100,9 @@ int main(int argc, char *argv[])
         editor.SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
         editor.SendScintilla(Sci::SCI_GOTOPOS, 0L);
         app.processEvents();
+        if (run.editor == &program)
+            std::printf("(the program's control was coloured up to line %ld)\n",
+                        editor.SendScintilla(Sci::SCI_LINEFROMPOSITION, editor.SendScintilla(Sci::SCI_GETENDSTYLED)));
 
         const QString sizeBefore = memoryLine("VmRSS:");
         resetPeakMemory();
