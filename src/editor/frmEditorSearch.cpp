@@ -10,6 +10,7 @@
 #include "dialogs/dlgSearchText.h"
 #include "editor/SynEdit.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <memory>
@@ -124,6 +125,8 @@ TSynReplaceAction TEditorForm::SynEditorReplaceText(const QString &searchText, c
 
     if (!ConfirmReplaceDialog)
         ConfirmReplaceDialog = new TConfirmReplaceDialog(window());
+    // Every question starts on "Tak", whichever button answered the one before.
+    ConfirmReplaceDialog->btnReplace->setFocus();
     ConfirmReplaceDialog->PositionNearMatch(editorRect, onScreen.x(), onScreen.y(), onScreen.y() + lineHeight,
                                             searchText);
     switch (prompts().runDialog(*ConfirmReplaceDialog)) {

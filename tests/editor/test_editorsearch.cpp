@@ -77,6 +77,7 @@ struct Question {
     int lineTop = 0;     // screen rows of the occurrence's line
     int lineBottom = 0;
     int x = 0;           // screen x of the occurrence
+    bool focusOnYes = false;
 };
 
 std::function<int(QDialog &)> answer(const QString &button, TSynEdit *control, QList<Question> *asked)
@@ -85,6 +86,7 @@ std::function<int(QDialog &)> answer(const QString &button, TSynEdit *control, Q
         Question q;
         q.label = dialog.findChild<QLabel *>(QStringLiteral("lblConfirmation"))->text();
         q.selected = control->selectedText();
+        q.focusOnYes = dialog.focusWidget() == dialog.findChild<QPushButton *>(QStringLiteral("btnReplace"));
         q.dialog = dialog.frameGeometry();
         QWidget *form = control->parentWidget();
         q.editor = QRect(form->mapToGlobal(QPoint(0, 0)), form->size());
@@ -97,7 +99,10 @@ std::function<int(QDialog &)> answer(const QString &button, TSynEdit *control, Q
         q.lineTop = at.y();
         q.lineBottom = at.y() + int(control->SendScintilla(Sci::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
         asked->append(q);
-        dialog.findChild<QPushButton *>(button)->click();
+        // A click focuses the button, as a user's would.
+        QPushButton *pressed = dialog.findChild<QPushButton *>(button);
+        pressed->setFocus();
+        pressed->click();
         return dialog.result();
     };
 }
@@ -202,6 +207,28 @@ private slots:
         QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
         QCOMPARE(selectionOf(form), (Selection{27, 32, 32}));
         QCOMPARE(lastSearch().TextHistory, QStringLiteral("</td>\r\n<td>"));
+    }
+
+    void keysOfTheSearchCommands()
+    {
+        MainWindowFixture app;
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "ab ab ab")));
+        app.focusDocument(0);
+        TEditorForm *form = app.form(0);
+        DialogSeen seen;
+        app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("ab")}, &seen));
+        IdleHooks::runNow();
+        QTest::keyClick(form->SynEditor, Qt::Key_F, Qt::ControlModifier);
+        MainWindowFixture::settle();
+        QCOMPARE(seen.title, QStringLiteral("Znajdź tekst"));
+        QCOMPARE(selectionOf(form), (Selection{0, 2, 2}));
+        IdleHooks::runNow();
+        QTest::keyClick(form->SynEditor, Qt::Key_F3);
+        QCOMPARE(selectionOf(form), (Selection{3, 5, 5}));
+        IdleHooks::runNow();
+        QTest::keyClick(form->SynEditor, Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(selectionOf(form), (Selection{0, 2, 0}));
+        QCOMPARE(form->text().text(), QStringLiteral("ab ab ab"));
     }
 
     void nothingFoundCollapsesTheSelection_data()
@@ -349,6 +376,7 @@ private slots:
         for (const Question &q : std::as_const(asked)) {
             QCOMPARE(q.label, QStringLiteral("Zastąpić znalezione wystąpienie \"<TD>\"?"));
             QCOMPARE(q.selected, QStringLiteral("<td>"));
+            QVERIFY(q.focusOnYes);
         }
         // The question is gone with the run.
         QVERIFY(!ConfirmReplaceDialog);
