@@ -18,6 +18,16 @@ QIcon vynIcon(const QString &name)
 
 void setUpIconTheme()
 {
+    // Some platforms (the offscreen one among them) search only the program's resources.
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString &system : {QStringLiteral("/usr/share/icons"), QStringLiteral("/usr/local/share/icons")})
+        if (!paths.contains(system) && QDir(system).exists())
+            paths << system;
+    QIcon::setThemeSearchPaths(paths);
+    // The desktop's own theme is kept; without one, a full-colour theme is chosen.
+    const QString current = QIcon::themeName();
+    if (!current.isEmpty() && current != QLatin1String("hicolor"))
+        return;
     const QStringList preferred = {QStringLiteral("breeze"), QStringLiteral("Adwaita")};
     for (const QString &theme : preferred) {
         for (const QString &base : QIcon::themeSearchPaths()) {

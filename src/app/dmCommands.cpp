@@ -84,6 +84,7 @@ void TCommandsDataModule::createActions()
                            searchRun(&ISearchActions::SearchFindPrev), search(&ISearchActions::CanSearchFindPrev));
     actlMain->defineAction({"actSearchReplace", "Z&astąp...", "", {}, "edit-find-replace", kSearch},
                            searchRun(&ISearchActions::SearchReplace), search(&ISearchActions::CanSearchReplace));
+    createSortActions();
     // Every command starts disabled until its first update.
     for (QAction *action : actlMain->actions())
         action->setEnabled(false);

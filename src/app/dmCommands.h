@@ -7,6 +7,7 @@
 #include "app/UntitledNumbers.h"
 #include "editor/uHighlighterProcs.h"
 
+#include <QColor>
 #include <QObject>
 
 class TCommandsDataModule : public QObject {
@@ -37,12 +38,16 @@ public:
     // Runs the save dialog for a document named name with the given highlighter.
     bool ExecuteSaveDialog(QString &name, const HighlighterInfo *highlighter, QWidget *parent = nullptr);
 
+    // The colour dialog starts from the colour chosen last time.
+    QColor ColorDialogColor = Qt::white;
+
     // Untitled numbers.
     int AllocUntitledNumber() { return m_untitled.AllocUntitledNumber(); }
     void ReleaseUntitledNumber(int number) { m_untitled.ReleaseUntitledNumber(number); }
 
 private:
     void createActions();
+    void createSortActions(); // dmCommandsSort.cpp
 
     HighlighterList m_highlighters;
     QString m_openFilter;

@@ -31,6 +31,7 @@ TMainForm::TMainForm(const QStringList &parameters, QWidget *parent)
     createFileActions();
     createCodePageActions();
     createHighlighterActions();
+    createHtmlActions();
 
     // Keys of the program's commands win over the editor control's own key bindings.
     TSynEdit::setCommandKeyFilter([](const QKeySequence &key) { return ActionList::anyClaimsKey(key); });

@@ -48,6 +48,7 @@ private:
     void createCodePageActions();
     void actCodePageExecute();
     void createHighlighterActions();
+    void createHtmlActions(); // frmMainHtmlActions.cpp
     QMenu *buildMenu(const MenuEntry &entry, QWidget *parent);
     void fillToolbar(QToolBar *bar, const QList<MenuEntry> &entries);
 

@@ -110,7 +110,9 @@ void SciText::replaceSelection(const QString &text)
 
 void SciText::selectAll()
 {
-    send(m_control, QsciScintillaBase::SCI_SETSEL, 0, static_cast<long>(byteLength()));
+    // Unlike setting the selection, this does not scroll to the end (which would make the
+    // control colour a whole large file at the next repaint).
+    send(m_control, QsciScintillaBase::SCI_SELECTALL);
 }
 
 qint64 SciText::selectionStart() const

@@ -55,6 +55,26 @@ public:
     void ChangeCodePage(int source, int destination, bool changeCharset) override;
     int DetectCodePage() const override;
     int GetCodePage() const override;
+    // The HTML authoring operations (frmEditorHtml.cpp).
+    void InsertTag(const QString &tag, const QString &attributes, bool withClosingTag, int caretBack) override;
+    void InsertAnchor() override;
+    void InsertText(const QString &text) override;
+    void InsertPageSkeleton() override;
+    void InsertStyleSheetLink() override;
+    void InsertEntity(const QString &name) override;
+    void TagSelectedLines(const QString &outerTag, const QString &itemTag, bool closeItems) override;
+    void InsertDateTime() override;
+    void SelectionToUpperCase() override;
+    void SelectionToLowerCase() override;
+    void GoToLine(int line) override;
+    void CleanWordTable() override;
+    void RemoveTags() override;
+    void ReformatCode(int indentWidth) override;
+    void RemoveDoubleSpaces() override;
+    void DeleteEmptyLines() override;
+    void WrapToLineLength(int length) override;
+    void SetTagCase(bool upper) override;
+    void ShiftIndent(int amount) override;
     void SaveDocument() override;
     void SelectHighlighter(int kind) override;
 
@@ -73,6 +93,7 @@ public:
     void EditRedo() override;
     void EditSelectAll() override;
     void EditUndo() override;
+    void SortLines(bool ascending) override;
 
     // IFileActions
     bool CanFileClose() const override;

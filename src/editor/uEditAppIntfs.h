@@ -43,6 +43,29 @@ public:
     virtual void ChangeCodePage(int source, int destination, bool changeCharset) = 0; // 17
     virtual int DetectCodePage() const = 0;                               // 18
     virtual int GetCodePage() const = 0;                                  // 19
+    // Wraps the selection in the tag; caretBack -1 puts the caret before the closing tag,
+    // another value that many characters before the end of the inserted text.
+    virtual void InsertTag(const QString &tag, const QString &attributes, bool withClosingTag,
+                           int caretBack) = 0;                            // 20
+    virtual void InsertAnchor() = 0;                                      // 21
+    virtual void InsertText(const QString &text) = 0;                     // 22
+    virtual void InsertPageSkeleton() = 0;                                // 26
+    virtual void InsertStyleSheetLink() = 0;                              // 27
+    virtual void InsertEntity(const QString &name) = 0;                   // 28
+    virtual void TagSelectedLines(const QString &outerTag, const QString &itemTag,
+                                  bool closeItems) = 0;                   // 29
+    virtual void InsertDateTime() = 0;                                    // 30
+    virtual void SelectionToUpperCase() = 0;                              // 31
+    virtual void SelectionToLowerCase() = 0;                              // 32
+    virtual void GoToLine(int line) = 0;                                  // 33
+    virtual void CleanWordTable() = 0;                                    // 34
+    virtual void RemoveTags() = 0;                                        // 35
+    virtual void ReformatCode(int indentWidth) = 0;                       // 36
+    virtual void RemoveDoubleSpaces() = 0;                                // 37
+    virtual void DeleteEmptyLines() = 0;                                  // 38
+    virtual void WrapToLineLength(int length) = 0;                        // 41
+    virtual void SetTagCase(bool upper) = 0;                              // 42
+    virtual void ShiftIndent(int amount) = 0;                             // 44
     virtual void SaveDocument() = 0;                                      // 45
     virtual void SelectHighlighter(int kind) = 0;                         // 46
 };
@@ -64,6 +87,7 @@ public:
     virtual void EditRedo() = 0;
     virtual void EditSelectAll() = 0;
     virtual void EditUndo() = 0;
+    virtual void SortLines(bool ascending) = 0;
 };
 
 class IFileActions {

@@ -1,0 +1,263 @@
+// The document's HTML authoring operations: each reads the selection (or the whole text)
+// through the text adapter, lets a plain text function do the work and writes the result
+// back as one undoable step.
+
+#include "editor/frmEditor.h"
+
+#include "app/Prompts.h"
+#include "html/CodeReformat.h"
+#include "html/LineSorting.h"
+#include "html/LineTransforms.h"
+#include "html/LineWrapping.h"
+#include "html/PageSnippets.h"
+#include "html/TagWrapping.h"
+#include "html/TextOffsets.h"
+#include "html/WordCleanup.h"
+
+#include <QDateTime>
+#include <QTabWidget> // completes the tab sheet declared with the form
+
+namespace {
+
+// The selected text; with nothing selected, selects everything first.
+QString SelectionOrAll(SciText &text)
+{
+    if (!text.hasSelection())
+        text.selectAll();
+    return text.selectedText();
+}
+
+// The commands below compute their result in one statement and replace the selection in
+// the next, so that the text they read is freed before the control takes the new one.
+
+// Keeps the view on the lines the user was looking at while a command rewrites a stretch
+// of text that may reach far beyond them: the caret goes after the new text, but the view
+// does not jump there. (Showing the end of a large document would also mean highlighting
+// all of it at once.)
+class KeptView {
+public:
+    explicit KeptView(SciText &text) : m_text(text), m_top(text.topLine()) {}
+    ~KeptView() { m_text.setTopLine(m_top); }
+    KeptView(const KeptView &) = delete;
+    KeptView &operator=(const KeptView &) = delete;
+
+private:
+    SciText &m_text;
+    int m_top;
+};
+
+} // namespace
+
+void TEditor::InsertTag(const QString &tag, const QString &attributes, bool withClosingTag, int caretBack)
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    const html::TagInsertion insertion =
+        html::WrapInTag(text.selectedText(), tag, attributes, withClosingTag, caretBack);
+    text.replaceSelection(insertion.text);
+    const qint64 caret = qMax<qint64>(text.selectionStart() - insertion.caretBack, 0);
+    text.setSelectionStart(caret);
+    text.setSelectionEnd(caret);
+}
+
+void TEditor::InsertAnchor()
+{
+    if (!Form)
+        return;
+    const QString selected = Form->text().selectedText();
+    const std::optional<QString> name = prompts().inputText(
+        Form, QStringLiteral("Wstawianie kotwicy"), QStringLiteral("Wpisz nazwę kotwicy:"), selected);
+    if (!name)
+        return;
+    InsertTag(QStringLiteral("A"), html::AnchorAttributes(*name), true, html::CaretBeforeClosingTag);
+}
+
+void TEditor::InsertText(const QString &text)
+{
+    if (Form)
+        Form->text().replaceSelection(text);
+}
+
+void TEditor::InsertPageSkeleton()
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    // Whatever the document held is gone for good: no undo history survives.
+    text.loadUtf8(html::PageSkeletonText().toUtf8());
+    text.setModified(true);
+    // Where the page's content goes.
+    text.setCaretLineColumn(14, 1);
+}
+
+void TEditor::InsertStyleSheetLink()
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    for (int line = text.lineCount() - 1; line >= 0; --line) {
+        if (html::ContainsHeadClose(text.line(line))) {
+            text.insertLine(line, html::StyleSheetLinkLine());
+            return;
+        }
+    }
+    text.replaceSelection(html::StyleSheetLinkLine());
+}
+
+void TEditor::InsertEntity(const QString &name)
+{
+    InsertText(html::EntityText(name));
+}
+
+void TEditor::TagSelectedLines(const QString &outerTag, const QString &itemTag, bool closeItems)
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    text.replaceSelection(html::TagSelectedLines(text.selectedText(), outerTag, itemTag, closeItems));
+}
+
+void TEditor::InsertDateTime()
+{
+    InsertText(html::DateTimeText(QDateTime::currentDateTime()));
+}
+
+void TEditor::SelectionToUpperCase()
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    const KeptView view(text);
+    if (text.hasSelection())
+        text.replaceSelection(html::SelectionToUpperCase(text.selectedText()));
+}
+
+void TEditor::SelectionToLowerCase()
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    const KeptView view(text);
+    if (text.hasSelection())
+        text.replaceSelection(html::SelectionToLowerCase(text.selectedText()));
+}
+
+void TEditor::GoToLine(int line)
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    const int target = qMax(qMin(line, text.lineCount()), 1);
+    text.setTopLine(target - 1);
+    text.setCaretLineColumn(target, 1);
+}
+
+void TEditor::CleanWordTable()
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    const KeptView view(text);
+    QString selected = text.selectedText();
+    if (selected.isEmpty()) {
+        const QMessageBox::StandardButton answer = prompts().ask(
+            Form, QStringLiteral("Uwaga"),
+            QStringLiteral("Nie zaznaczyłeś tekstu. Czy zaznaczyć wszystko i kontynuować?"),
+            QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes)
+            return;
+        text.selectAll();
+        selected = text.selectedText();
+    }
+    if (selected.isEmpty())
+        return;
+    text.replaceSelection(html::CleanWordTable(std::move(selected)));
+}
+
+void TEditor::RemoveTags()
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    const KeptView view(text);
+    const QString result = html::RemoveTags(SelectionOrAll(text));
+    text.replaceSelection(result);
+}
+
+void TEditor::ReformatCode(int indentWidth)
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    const KeptView view(text);
+    const QString result = html::ReformatCode(SelectionOrAll(text), indentWidth);
+    text.replaceSelection(result);
+}
+
+void TEditor::RemoveDoubleSpaces()
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    const KeptView view(text);
+    const QString result = html::RemoveDoubleSpaces(SelectionOrAll(text));
+    text.replaceSelection(result);
+}
+
+void TEditor::DeleteEmptyLines()
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    const KeptView view(text);
+    const QString result = html::DeleteEmptyLines(SelectionOrAll(text));
+    text.replaceSelection(result);
+}
+
+void TEditor::WrapToLineLength(int length)
+{
+    if (!Form || length <= 0)
+        return;
+    SciText text = Form->text();
+    const KeptView view(text);
+    const QString result = html::WrapToLineLength(SelectionOrAll(text), length);
+    text.replaceSelection(result);
+}
+
+void TEditor::SetTagCase(bool upper)
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    const KeptView view(text);
+    text.selectAll();
+    const QString result = html::SetTagCase(text.selectedText(), upper);
+    text.replaceSelection(result);
+}
+
+void TEditor::ShiftIndent(int amount)
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    // The view stays where it was, before selecting everything could move it.
+    const KeptView view(text);
+    const QString shifted = html::ShiftIndent(SelectionOrAll(text), amount);
+    const qint64 start = text.selectionStart();
+    text.replaceSelection(shifted);
+    // The rewritten block stays selected.
+    text.setSelectionStart(start);
+    text.setSelectionEnd(start + html::CharacterCount(shifted));
+}
+
+void TEditor::SortLines(bool ascending)
+{
+    if (!Form)
+        return;
+    SciText text = Form->text();
+    const KeptView view(text);
+    const std::optional<QString> sorted = html::SortLines(text.selectedText(), ascending);
+    if (sorted)
+        text.replaceSelection(*sorted);
+}

@@ -1,0 +1,201 @@
+#include "html/LineTransforms.h"
+
+#include "html/LineList.h"
+
+namespace html {
+
+QString DeleteEmptyLines(QStringView text)
+{
+    QString result;
+    result.reserve(text.size() + LineBreak.size());
+    ForEachLine(text, [&result](QStringView line) {
+        if (Trimmed(line).isEmpty())
+            return;
+        result += line;
+        result += LineBreak;
+    });
+    return result;
+}
+
+QString RemoveDoubleSpaces(QString text)
+{
+    // Repeating "two spaces become one" until nothing changes leaves one space of every run.
+    const qsizetype size = text.size();
+    qsizetype first = text.indexOf(QLatin1String("  "));
+    if (first < 0)
+        return text;
+    char16_t *data = reinterpret_cast<char16_t *>(text.data());
+    qsizetype out = first + 1;
+    bool previousSpace = true;
+    for (qsizetype i = first + 2; i < size; ++i) {
+        const char16_t c = data[i];
+        const bool space = c == u' ';
+        if (!(space && previousSpace))
+            data[out++] = c;
+        previousSpace = space;
+    }
+    text.truncate(out);
+    return text;
+}
+
+QString RemoveTags(QString text)
+{
+    const qsizetype size = text.size();
+    qsizetype first = 0;
+    const char16_t *read = reinterpret_cast<const char16_t *>(text.utf16());
+    while (first < size && read[first] != u'<' && read[first] != u'>')
+        ++first;
+    if (first == size)
+        return text;
+    char16_t *data = reinterpret_cast<char16_t *>(text.data());
+    qsizetype out = first;
+    bool insideTag = false;
+    for (qsizetype i = first; i < size; ++i) {
+        const char16_t c = data[i];
+        if (c == u'<')
+            insideTag = true;
+        if (!insideTag && c != u'>')
+            data[out++] = c;
+        if (c == u'>')
+            insideTag = false;
+    }
+    text.truncate(out);
+    return text;
+}
+
+namespace {
+
+// One UTF-16 unit, or a surrogate pair, changed to the other case in place. Characters
+// whose other case would need a different number of units stay as they are.
+inline qsizetype ChangeCaseAt(char16_t *data, qsizetype i, qsizetype size, bool upper)
+{
+    const char16_t c = data[i];
+    if (c < 128) {
+        if (upper && c >= u'a' && c <= u'z')
+            data[i] = c - 32;
+        else if (!upper && c >= u'A' && c <= u'Z')
+            data[i] = c + 32;
+        return 1;
+    }
+    if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(data[i + 1])) {
+        const char32_t code = QChar::surrogateToUcs4(c, data[i + 1]);
+        const char32_t changed = upper ? QChar::toUpper(code) : QChar::toLower(code);
+        if (QChar::requiresSurrogates(changed)) {
+            data[i] = QChar::highSurrogate(changed);
+            data[i + 1] = QChar::lowSurrogate(changed);
+        }
+        return 2;
+    }
+    const char32_t changed = upper ? QChar::toUpper(char32_t(c)) : QChar::toLower(char32_t(c));
+    if (!QChar::requiresSurrogates(changed))
+        data[i] = char16_t(changed);
+    return 1;
+}
+
+} // namespace
+
+QString SetTagCase(QString text, bool upper)
+{
+    const qsizetype size = text.size();
+    if (text.indexOf(u'<') < 0)
+        return text;
+    char16_t *data = reinterpret_cast<char16_t *>(text.data());
+    bool insideTag = false;
+    bool insideQuotes = false;
+    qsizetype i = 0;
+    while (i < size) {
+        const char16_t c = data[i];
+        if (c == u'<') {
+            insideTag = true;
+            insideQuotes = false;
+        } else if (c == u'>') {
+            insideTag = false;
+        }
+        if (!insideTag) {
+            ++i;
+            continue;
+        }
+        if (c == u'"') {
+            insideQuotes = !insideQuotes;
+            ++i;
+        } else if (!insideQuotes) {
+            i += ChangeCaseAt(data, i, size, upper);
+        } else {
+            ++i;
+        }
+    }
+    return text;
+}
+
+QString SelectionToUpperCase(const QString &text, const QLocale &locale)
+{
+    return locale.toUpper(text);
+}
+
+QString SelectionToLowerCase(const QString &text, const QLocale &locale)
+{
+    return locale.toLower(text);
+}
+
+QString ShiftIndent(QStringView text, int amount)
+{
+    const qsizetype lineCount = CountLines(text);
+    const qsizetype added = amount > 0 ? qsizetype(amount) * lineCount : 0;
+    QString result;
+    result.reserve(text.size() + added + LineBreak.size() * lineCount);
+    const QString indent(qMax(amount, 0), u' ');
+    const qsizetype removable = amount < 0 ? -qsizetype(amount) : 0;
+    ForEachLine(text, [&](QStringView line) {
+        if (amount >= 0) {
+            result += indent;
+        } else {
+            qsizetype spaces = 0;
+            while (spaces < removable && spaces < line.size() && line[spaces] == u' ')
+                ++spaces;
+            line = line.sliced(spaces);
+        }
+        result += line;
+        result += LineBreak;
+    });
+    return result;
+}
+
+namespace {
+
+// A time format without its time-zone field (unquoted "t", "tt", "ttt") and the blank that
+// separated it from the rest.
+QString WithoutTimeZone(const QString &format)
+{
+    QString result;
+    result.reserve(format.size());
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            quoted = !quoted;
+        } else if (!quoted && c == u't') {
+            while (i + 1 < format.size() && format[i + 1] == u't')
+                ++i;
+            if (result.endsWith(u' '))
+                result.chop(1);
+            else if (i + 1 < format.size() && format[i + 1] == u' ')
+                ++i;
+            continue;
+        }
+        result += c;
+    }
+    return result.trimmed();
+}
+
+} // namespace
+
+QString DateTimeText(const QDateTime &moment, const QLocale &locale)
+{
+    const QString date = locale.toString(moment.date(), QLocale::ShortFormat);
+    const QTime time = moment.time();
+    if (time.msecsSinceStartOfDay() == 0)
+        return date;
+    return date + u' ' + locale.toString(time, WithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+}
+
+} // namespace html

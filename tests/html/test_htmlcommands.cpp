@@ -1,0 +1,443 @@
+// The HTML authoring commands driven through the real main window: the text they leave,
+// where the caret and selection end, one undo restoring the text, their input boxes and
+// questions, and when they are enabled.
+
+#include "MainWindowFixture.h"
+#include "TestMain.h"
+
+#include "app/ActionList.h"
+#include "app/Icons.h"
+#include "app/dmCommands.h"
+#include "editor/SynEdit.h"
+#include "html/PageSnippets.h"
+
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The commands of this group, by name.
+const QStringList HtmlCommandNames = {
+    "htmBold", "htmItalic", "htmUnderline", "htmStrikeOut", "htmSup", "htmSub", "htmHead1", "htmHead2",
+    "htmHead3", "htmHead4", "htmHead5", "htmHead6", "htmParagraph", "htmToLeft", "htmToCenter", "htmToRight",
+    "htmToJustify", "htmLineFeed", "htmLine", "htmTable", "htmRow", "htmCell", "htmListItem", "htmComment",
+    "htmFrameSet", "htmNoFrames", "htmFrame", "htmIFrame", "frmForm", "frmEditBox", "frmCheckBox", "frmRadio",
+    "frmSubmit", "frmReset", "frmButton", "frmTextArea", "frmComboBox", "frmListBox", "frmOption",
+    "htmNumList", "htmNonNumList", "htmNBSP", "htmLT", "htmGT", "htmQuota", "htmAmp", "htmCopy", "htmReg",
+    "htmSect", "htmPlusMinus", "htmSup2", "htmSup3", "htmMicro", "htmFrac12", "htmFrac14", "htmFrac34",
+    "htmEuro", "htmShy", "htmTrade", "htmPermil", "htmColor", "htmDelEmpty", "edtDoubleSpaces",
+    "edtClearMarks", "edtMarksToUpper", "edtMarksToLower", "edtToUpper", "edtToLower", "edtAddIndent",
+    "edtDelIndent", "edtWrapText", "edtGoToLine", "edtInsertDateTime", "edtClearCode", "htmClearWordTable",
+    "htmTemplate", "htmCSS", "htmArchon"};
+const QStringList SelectionCommandNames = {"htmToRows", "htmToCells", "htmToParagraphs", "htmToListItems",
+                                           "frmToOptions", "actSortAsc", "actSortDesc"};
+
+struct Document {
+    MainWindowFixture &app;
+
+    SciText text() const { return app.form(0)->text(); }
+    QString content() const { return text().text(); }
+    void set(const QString &content, qint64 start, qint64 end)
+    {
+        SciText t = text();
+        t.setText(content);
+        t.setSelectionStart(start);
+        t.setSelectionEnd(end);
+    }
+    qint64 selectionStart() const { return text().selectionStart(); }
+    qint64 selectionEnd() const { return text().selectionEnd(); }
+    void undo() const { app.control(0)->undo(); }
+};
+
+QStringList MenuActionNames(const QMenu *menu)
+{
+    QStringList names;
+    for (QAction *action : menu->actions()) {
+        if (action->menu())
+            names << MenuActionNames(action->menu());
+        else if (!action->isSeparator())
+            names << action->objectName();
+    }
+    return names;
+}
+
+} // namespace
+
+class TestHtmlCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The offscreen platform searches no system folder for icon themes.
+        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral("/usr/share/icons"));
+        setUpIconTheme();
+    }
+    void rewritesTextAndPlacesCaret_data();
+    void rewritesTextAndPlacesCaret();
+    void shiftIndentSelectsTheRewrittenBlock();
+    void wholeTextCommandsKeepTheView();
+    void caseChangesNeedASelection();
+    void skeletonCannotBeUndone();
+    void styleSheetLinkGoesAboveTheLastHeadEnd();
+    void anchorAsksForItsName();
+    void colourDialogRemembersTheLastColour();
+    void wrapAndGoToLineAskForNumbers();
+    void wordCleanupAsksBeforeTakingEverything();
+    void enableRules();
+    void shortcutsReachTheCommands();
+    void commandsHaveTheirPlaces();
+};
+
+void TestHtmlCommands::rewritesTextAndPlacesCaret_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<qint64>("selectionStart");
+    QTest::addColumn<qint64>("selectionEnd");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<qint64>("caret");
+
+    QTest::newRow("bold, nothing selected") << "htmBold" << "" << 0ll << 0ll << "<B></B>" << 3ll;
+    QTest::newRow("bold around abc") << "htmBold" << "abc" << 0ll << 3ll << "<B>abc</B>" << 6ll;
+    QTest::newRow("bold counts Polish letters as characters")
+        << "htmBold" << "x żółw y" << 2ll << 6ll << "x <B>żółw</B> y" << 9ll;
+    QTest::newRow("bold counts a character beyond 16 bits once")
+        << "htmBold" << "\U0001F600" << 0ll << 1ll << "<B>\U0001F600</B>" << 4ll;
+    QTest::newRow("line break before abc") << "htmLineFeed" << "abc" << 0ll << 3ll << "<BR>abc" << 7ll;
+    QTest::newRow("paragraph over two lines")
+        << "htmParagraph" << "a\r\nb" << 0ll << 4ll << "<P>a\r\nb</P>" << 7ll;
+    QTest::newRow("comment before abc") << "htmComment" << "abc" << 0ll << 3ll << "<!--  -->abc" << 8ll;
+    QTest::newRow("frame") << "htmFrame" << "" << 0ll << 0ll << "<FRAME SRC=\"\" NAME=\"\">" << 12ll;
+    QTest::newRow("iframe") << "htmIFrame" << "" << 0ll << 0ll
+                            << "<IFRAME SRC=\"\" NAME=\"\" WIDTH=\"\" HEIGHT=\"\"></IFRAME>" << 13ll;
+    QTest::newRow("numbered list") << "htmNumList" << "a\r\nb" << 0ll << 4ll
+                                   << "<OL>\r\n    <LI>a\r\n    <LI>b\r\n</OL>\r\n" << 35ll;
+    QTest::newRow("cells, the empty line too") << "htmToCells" << "a\r\n\r\nb" << 0ll << 6ll
+                                               << "<TD>a</TD>\r\n<TD></TD>\r\n<TD>b</TD>\r\n" << 35ll;
+    QTest::newRow("partial line gains a break") << "htmToCells" << "ab" << 0ll << 1ll << "<TD>a</TD>\r\nb" << 12ll;
+    QTest::newRow("non-breaking space") << "htmNBSP" << "x" << 0ll << 1ll << "&nbsp;" << 6ll;
+    QTest::newRow("delete empty lines of the whole text")
+        << "htmDelEmpty" << "a\r\n\r\n  \r\nb" << 3ll << 3ll << "a\r\nb\r\n" << 6ll;
+    QTest::newRow("double spaces") << "edtDoubleSpaces" << "a    b" << 0ll << 0ll << "a b" << 3ll;
+    QTest::newRow("remove tags of the selection")
+        << "edtClearMarks" << "<b>x</b> <i>y</i>" << 0ll << 8ll << "x <i>y</i>" << 1ll;
+    QTest::newRow("tags to upper case, the whole text")
+        << "edtMarksToUpper" << "x <a href=\"y\" title=x>z</a>" << 0ll << 1ll
+        << "x <A HREF=\"y\" TITLE=X>z</A>" << 27ll;
+    QTest::newRow("tags to lower case") << "edtMarksToLower" << "<P ALIGN=\"LEFT\">" << 0ll << 0ll
+                                        << "<p align=\"LEFT\">" << 16ll;
+    QTest::newRow("selection to upper case") << "edtToUpper" << "zażółć gęślą" << 0ll << 6ll
+                                             << "ZAŻÓŁĆ gęślą" << 6ll;
+    QTest::newRow("selection to lower case") << "edtToLower" << "ŻÓŁW" << 0ll << 4ll << "żółw" << 4ll;
+    QTest::newRow("sort ascending by trimmed text") << "actSortAsc" << "b\r\n a" << 0ll << 5ll
+                                                    << " a\r\nb\r\n" << 7ll;
+    QTest::newRow("sort descending") << "actSortDesc" << "b\r\n a" << 0ll << 5ll << "b\r\n a\r\n" << 7ll;
+    QTest::newRow("Word clean-up of the selection")
+        << "htmClearWordTable" << "<p class=MsoNormal>Tekst<o:p></o:p></p>" << 0ll << 39ll << "<p>Tekst</p>"
+        << 12ll;
+    QTest::newRow("reformat the whole text")
+        << "edtClearCode" << "<html><body>x</body></html>" << 0ll << 0ll
+        << "    <html>\r\n        <body>x\r\n        </body>\r\n    </html>\r\n" << 59ll;
+    QTest::newRow("colour") << "htmColor" << "x" << 0ll << 1ll << "#010203" << 7ll;
+}
+
+void TestHtmlCommands::rewritesTextAndPlacesCaret()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, before);
+    QFETCH(qint64, selectionStart);
+    QFETCH(qint64, selectionEnd);
+    QFETCH(QString, after);
+    QFETCH(qint64, caret);
+
+    MainWindowFixture app;
+    QVERIFY(app.trigger(QStringLiteral("actFileNew")));
+    Document doc{app};
+    doc.set(before, selectionStart, selectionEnd);
+    app.prompts.colors.push_back(QColor(1, 2, 3));
+    QVERIFY2(app.trigger(command), "command disabled");
+    QCOMPARE(doc.content(), after);
+    QCOMPARE(doc.selectionStart(), caret);
+    QCOMPARE(doc.selectionEnd(), caret);
+    QVERIFY(app.document(0)->IsModified());
+    // One undo brings the text back as it was.
+    doc.undo();
+    QCOMPARE(doc.content(), before);
+}
+
+void TestHtmlCommands::shiftIndentSelectsTheRewrittenBlock()
+{
+    MainWindowFixture app;
+    app.trigger(QStringLiteral("actFileNew"));
+    Document doc{app};
+    doc.set(QStringLiteral("x\r\na\r\n  b\r\ny"), 3, 11);
+    QVERIFY(app.trigger(QStringLiteral("edtAddIndent")));
+    QCOMPARE(doc.content(), QStringLiteral("x\r\n    a\r\n      b\r\ny"));
+    QCOMPARE(doc.selectionStart(), 3);
+    QCOMPARE(doc.selectionEnd(), 3 + 16);
+
+    QVERIFY(app.trigger(QStringLiteral("edtDelIndent")));
+    QCOMPARE(doc.content(), QStringLiteral("x\r\na\r\n  b\r\ny"));
+    QCOMPARE(doc.selectionEnd(), 3 + 8);
+    doc.undo();
+    QCOMPARE(doc.content(), QStringLiteral("x\r\n    a\r\n      b\r\ny"));
+
+    // With nothing selected the whole text is indented, a tab is never taken away.
+    doc.set(QStringLiteral("\tc"), 0, 0);
+    QVERIFY(app.trigger(QStringLiteral("edtDelIndent")));
+    QCOMPARE(doc.content(), QStringLiteral("\tc\r\n"));
+}
+
+void TestHtmlCommands::wholeTextCommandsKeepTheView()
+{
+    MainWindowFixture app;
+    app.trigger(QStringLiteral("actFileNew"));
+    Document doc{app};
+    QStringList lines;
+    for (int i = 1; i <= 400; ++i)
+        lines << QStringLiteral("  <b>linia</b>  %1").arg(i);
+    for (const char *command : {"edtAddIndent", "edtClearMarks", "htmDelEmpty", "edtMarksToUpper"}) {
+        doc.set(lines.join(QStringLiteral("\r\n")), 0, 0);
+        doc.text().setTopLine(100);
+        MainWindowFixture::settle();
+        const int top = doc.text().topLine();
+        QVERIFY(top > 0);
+        QVERIFY(app.trigger(QString::fromLatin1(command)));
+        QVERIFY2(doc.content() != lines.join(QStringLiteral("\r\n")), command);
+        QCOMPARE(doc.text().topLine(), top);
+    }
+}
+
+void TestHtmlCommands::caseChangesNeedASelection()
+{
+    MainWindowFixture app;
+    app.trigger(QStringLiteral("actFileNew"));
+    Document doc{app};
+    doc.set(QStringLiteral("abc"), 1, 1);
+    QVERIFY(app.trigger(QStringLiteral("edtToUpper")));
+    QCOMPARE(doc.content(), QStringLiteral("abc"));
+    QVERIFY(app.trigger(QStringLiteral("edtToLower")));
+    QCOMPARE(doc.content(), QStringLiteral("abc"));
+}
+
+void TestHtmlCommands::skeletonCannotBeUndone()
+{
+    MainWindowFixture app;
+    app.trigger(QStringLiteral("actFileNew"));
+    Document doc{app};
+    doc.set(QStringLiteral("stara treść"), 0, 0);
+    QVERIFY(app.trigger(QStringLiteral("htmTemplate")));
+    QCOMPARE(doc.content(), html::PageSkeletonText());
+    QCOMPARE(doc.text().lineCount(), 18); // seventeen lines and the empty one after the last break
+    QVERIFY(app.document(0)->IsModified());
+    doc.undo();
+    QVERIFY(!doc.content().contains(QStringLiteral("stara treść")));
+}
+
+void TestHtmlCommands::styleSheetLinkGoesAboveTheLastHeadEnd()
+{
+    MainWindowFixture app;
+    app.trigger(QStringLiteral("actFileNew"));
+    Document doc{app};
+    const QString link = html::StyleSheetLinkLine();
+    const QString page = QStringLiteral("<head>\r\n<title>x</title></head><body>\r\n<!-- </HEAD> -->\r\n</body>");
+    doc.set(page, 2, 5);
+    QVERIFY(app.trigger(QStringLiteral("htmCSS")));
+    QCOMPARE(doc.content(), QStringLiteral("<head>\r\n<title>x</title></head><body>\r\n") + link
+                                + QStringLiteral("\r\n<!-- </HEAD> -->\r\n</body>"));
+    QVERIFY(app.document(0)->IsModified());
+    doc.undo();
+    QCOMPARE(doc.content(), page);
+
+    // Without a head the link replaces the selection.
+    doc.set(QStringLiteral("abc"), 1, 2);
+    QVERIFY(app.trigger(QStringLiteral("htmCSS")));
+    QCOMPARE(doc.content(), QStringLiteral("a") + link + QStringLiteral("c"));
+}
+
+void TestHtmlCommands::anchorAsksForItsName()
+{
+    MainWindowFixture app;
+    app.trigger(QStringLiteral("actFileNew"));
+    Document doc{app};
+    doc.set(QStringLiteral("Rozdział1"), 0, 9);
+    app.prompts.inputs.push_back(QStringLiteral("Rozdział1"));
+    QVERIFY(app.trigger(QStringLiteral("htmArchon")));
+    QCOMPARE(app.prompts.askedTexts.last(),
+             QStringLiteral("Wstawianie kotwicy|Wpisz nazwę kotwicy:|Rozdział1"));
+    QCOMPARE(doc.content(), QStringLiteral("<A NAME=\"Rozdział1\">Rozdział1</A>"));
+    QCOMPARE(doc.selectionStart(), 29);
+
+    // Nothing selected, the name typed: an empty anchor with the caret inside.
+    doc.set(QString(), 0, 0);
+    app.prompts.inputs.push_back(QStringLiteral("top"));
+    QVERIFY(app.trigger(QStringLiteral("htmArchon")));
+    QCOMPARE(doc.content(), QStringLiteral("<A NAME=\"top\"></A>"));
+    QCOMPARE(doc.selectionStart(), 14);
+
+    // Cancelled: nothing changes.
+    doc.set(QStringLiteral("abc"), 0, 3);
+    app.prompts.inputs.push_back(std::nullopt);
+    QVERIFY(app.trigger(QStringLiteral("htmArchon")));
+    QCOMPARE(doc.content(), QStringLiteral("abc"));
+    QVERIFY(app.prompts.unexpected.isEmpty());
+}
+
+void TestHtmlCommands::colourDialogRemembersTheLastColour()
+{
+    MainWindowFixture app;
+    app.trigger(QStringLiteral("actFileNew"));
+    Document doc{app};
+    doc.set(QString(), 0, 0);
+    app.prompts.colors.push_back(QColor(255, 0, 0));
+    QVERIFY(app.trigger(QStringLiteral("htmColor")));
+    QCOMPARE(doc.content(), QStringLiteral("#FF0000"));
+    QCOMPARE(CommandsDataModule->ColorDialogColor, QColor(255, 0, 0));
+
+    app.prompts.colors.push_back(std::nullopt);
+    QVERIFY(app.trigger(QStringLiteral("htmColor")));
+    QCOMPARE(doc.content(), QStringLiteral("#FF0000"));
+    QCOMPARE(CommandsDataModule->ColorDialogColor, QColor(255, 0, 0));
+}
+
+void TestHtmlCommands::wrapAndGoToLineAskForNumbers()
+{
+    MainWindowFixture app;
+    app.trigger(QStringLiteral("actFileNew"));
+    Document doc{app};
+    doc.set(QStringLiteral("aaaa bbbb cccc"), 0, 0);
+    app.prompts.inputs.push_back(QStringLiteral("10"));
+    QVERIFY(app.trigger(QStringLiteral("edtWrapText")));
+    QCOMPARE(app.prompts.askedTexts.last(), QStringLiteral("Ustal długość linii|Podaj liczbę znaków w linii:|80"));
+    QCOMPARE(doc.content(), QStringLiteral("aaaa bbbb \r\ncccc"));
+    for (const std::optional<QString> &answer : {std::optional<QString>(), std::optional<QString>("abc"),
+                                                 std::optional<QString>("-5")}) {
+        doc.set(QStringLiteral("aaaa bbbb cccc"), 0, 0);
+        app.prompts.inputs.push_back(answer);
+        QVERIFY(app.trigger(QStringLiteral("edtWrapText")));
+        QCOMPARE(doc.content(), QStringLiteral("aaaa bbbb cccc"));
+    }
+
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines << QStringLiteral("linia %1").arg(i);
+    doc.set(lines.join(QStringLiteral("\r\n")), 0, 0);
+    const struct {
+        const char *typed;
+        int line;
+    } cases[] = {{"10", 10}, {"0", 1}, {"-3", 1}, {"abc", 1}, {"100000", 300}};
+    for (const auto &c : cases) {
+        app.prompts.inputs.push_back(QString::fromLatin1(c.typed));
+        QVERIFY(app.trigger(QStringLiteral("edtGoToLine")));
+        QCOMPARE(app.document(0)->GetCaretPosition(), QPoint(1, c.line));
+    }
+    QCOMPARE(app.prompts.askedTexts.last(), QStringLiteral("Przejdź do linii|Podaj numer linii:|1"));
+    app.prompts.inputs.push_back(QStringLiteral("10"));
+    QVERIFY(app.trigger(QStringLiteral("edtGoToLine")));
+    QCOMPARE(doc.text().topLine(), 9);
+    QVERIFY(app.prompts.unexpected.isEmpty());
+}
+
+void TestHtmlCommands::wordCleanupAsksBeforeTakingEverything()
+{
+    MainWindowFixture app;
+    app.trigger(QStringLiteral("actFileNew"));
+    Document doc{app};
+    const QString word = QStringLiteral("<td width=200 valign=top style='width:150.0pt'>");
+    doc.set(word, 0, 0);
+    app.prompts.answers.push_back(QMessageBox::No);
+    QVERIFY(app.trigger(QStringLiteral("htmClearWordTable")));
+    QCOMPARE(app.prompts.askedTexts.last(),
+             QStringLiteral("Uwaga|Nie zaznaczyłeś tekstu. Czy zaznaczyć wszystko i kontynuować?"));
+    QCOMPARE(doc.content(), word);
+
+    app.prompts.answers.push_back(QMessageBox::Yes);
+    QVERIFY(app.trigger(QStringLiteral("htmClearWordTable")));
+    QCOMPARE(doc.content(), QStringLiteral("<td width=200 valign=top>"));
+    doc.undo();
+    QCOMPARE(doc.content(), word);
+}
+
+void TestHtmlCommands::enableRules()
+{
+    MainWindowFixture app;
+    for (const QString &name : HtmlCommandNames + SelectionCommandNames)
+        QVERIFY2(!app.isEnabled(name), qPrintable(name + QStringLiteral(" enabled without a document")));
+
+    app.trigger(QStringLiteral("actFileNew"));
+    Document doc{app};
+    doc.set(QStringLiteral("abc"), 1, 1);
+    for (const QString &name : HtmlCommandNames)
+        QVERIFY2(app.isEnabled(name), qPrintable(name));
+    for (const QString &name : SelectionCommandNames)
+        QVERIFY2(!app.isEnabled(name), qPrintable(name + QStringLiteral(" enabled without a selection")));
+
+    doc.set(QStringLiteral("abc"), 0, 2);
+    for (const QString &name : SelectionCommandNames)
+        QVERIFY2(app.isEnabled(name), qPrintable(name));
+}
+
+void TestHtmlCommands::shortcutsReachTheCommands()
+{
+    MainWindowFixture app;
+    app.trigger(QStringLiteral("actFileNew"));
+    Document doc{app};
+    doc.set(QStringLiteral("abc"), 0, 3);
+    TSynEdit *editor = app.control(0);
+    // What the idle time between two key presses does: the commands' states are updated.
+    IdleHooks::runNow();
+    // Ctrl+I, Ctrl+Space and Ctrl+Enter are keys of the editor control too; the commands win.
+    QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier);
+    MainWindowFixture::settle();
+    QCOMPARE(doc.content(), QStringLiteral("<I>abc</I>"));
+    QTest::keyClick(editor, Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Comma, Qt::ControlModifier);
+    MainWindowFixture::settle();
+    QCOMPARE(doc.content(), QStringLiteral("<I>abc&nbsp;<BR>&lt;</I>"));
+    doc.set(QStringLiteral("<i>x</i>"), 0, 0);
+    IdleHooks::runNow();
+    QTest::keyClick(editor, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+    MainWindowFixture::settle();
+    QCOMPARE(doc.content(), QStringLiteral("<I>x</I>"));
+    doc.set(QString(), 0, 0);
+    IdleHooks::runNow();
+    QTest::keyClick(editor, Qt::Key_F5);
+    MainWindowFixture::settle();
+    QVERIFY2(doc.content().contains(QDate::currentDate().toString(QStringLiteral("yyyy"))), qPrintable(doc.content()));
+}
+
+void TestHtmlCommands::commandsHaveTheirPlaces()
+{
+    MainWindowFixture app;
+    QMenu *htmlMenu = app.window().menuNamed(QStringLiteral("mHtml"));
+    QVERIFY(htmlMenu);
+    const QStringList inMenus = MenuActionNames(htmlMenu)
+        + MenuActionNames(app.window().menuNamed(QStringLiteral("mEdit")));
+    for (const QString &name : HtmlCommandNames + SelectionCommandNames) {
+        if (name == QLatin1String("htmQuota") || name == QLatin1String("edtClearCode"))
+            continue; // no menu entry of their own
+        QVERIFY2(inMenus.contains(name), qPrintable(name + QStringLiteral(" not in a menu")));
+    }
+    // The second toolbar's symbol button opens the symbol menu.
+    QToolBar *tags = app.window().toolBar(QStringLiteral("ToolBar2"));
+    QVERIFY(tags);
+    auto *symbols = tags->findChild<QToolButton *>(QStringLiteral("mSymbolsButton"));
+    QVERIFY(symbols);
+    QVERIFY(symbols->menu());
+    QCOMPARE(MenuActionNames(symbols->menu()).first(), QStringLiteral("htmNBSP"));
+    // Every visible toolbar button of these commands shows an icon.
+    for (const char *bar : {"ToolBar1", "ToolBar2", "ToolBar4"}) {
+        for (QAction *action : app.window().toolBar(QString::fromLatin1(bar))->actions()) {
+            if (action->isSeparator() || !(HtmlCommandNames + SelectionCommandNames).contains(action->objectName()))
+                continue;
+            QVERIFY2(!action->icon().isNull(), qPrintable(action->objectName()));
+            QVERIFY2(!action->icon().pixmap(20, 20).isNull(), qPrintable(action->objectName()));
+        }
+    }
+}
+
+VYN_TEST_MAIN(TestHtmlCommands)
+#include "test_htmlcommands.moc"
