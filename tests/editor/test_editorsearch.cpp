@@ -425,18 +425,23 @@ private slots:
     void questionBesideTheOccurrence()
     {
         // Occurrences near the top and near the bottom of a window-filling editor.
-        QByteArray source;
-        for (int i = 0; i < 120; ++i)
-            source += i == 1 || i == 10 || i == 36 ? "    tu <i>kursywa</i>\r\n" : "wiersz\r\n";
         MainWindowFixture app;
         app.window().resize(900, 700);
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), source)));
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "wiersz")));
         app.focusDocument(0);
         TEditorForm *form = app.form(0);
-        // The editor shows more than 37 lines: the third occurrence (line 37) is in view,
-        // in its lowest third, the others in its upper part.
         const long visible = form->SynEditor->SendScintilla(Sci::SCI_LINESONSCREEN);
-        QVERIFY2(visible > 37 && visible < 54, qPrintable(QString::number(visible)));
+        QVERIFY2(visible > 20, qPrintable(QString::number(visible)));
+        // The third occurrence, two lines above the bottom, is in the lowest third.
+        const int lowLine = int(visible) - 2;
+        QString source;
+        for (int i = 0; i < 120; ++i)
+            source += i == 1 || i == 6 || i == lowLine ? QStringLiteral("    tu <i>kursywa</i>\r\n")
+                                                     : QStringLiteral("wiersz\r\n");
+        form->text().setText(source);
+        form->text().setModified(false);
+        form->text().setSelectionStart(0);
+        form->text().setTopLine(0);
 
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("<i>"), QStringLiteral("<em>")}));
         QList<Question> asked;
