@@ -228,19 +228,7 @@ void TEditor::FileSaveAs()
         Form->SaveUnderNewName();
 }
 
-bool TEditor::CanSearchFind() const { return Form && !DocumentEmpty; }
-bool TEditor::CanSearchFindNext() const
-{
-    // A search text entered before is needed; none can be entered until the search
-    // dialog exists.
-    return false;
-}
-bool TEditor::CanSearchFindPrev() const { return CanSearchFindNext(); }
-bool TEditor::CanSearchReplace() const { return Form && !ReadOnly && !DocumentEmpty; }
-void TEditor::SearchFind() {}
-void TEditor::SearchFindNext() {}
-void TEditor::SearchFindPrev() {}
-void TEditor::SearchReplace() {}
+// The search operations are in frmEditorSearch.cpp.
 
 // ---------------------------------------------------------------------------------------
 // TEditorForm

@@ -4,6 +4,7 @@
 
 #include "editor/DocumentFile.h"
 #include "editor/SciText.h"
+#include "editor/SearchEngine.h"
 #include "editor/uEditAppIntfs.h"
 
 #include <QPointer>
@@ -148,6 +149,16 @@ public:
     void setCodePage(int codePage);
     const TextLayout &textLayout() const { return m_layout; }
     void setTextLayout(const TextLayout &layout) { m_layout = layout; }
+
+    // Search and replace (frmEditorSearch.cpp). While false, the next search in this
+    // document covers its whole scope; once anything was searched here, searches go on
+    // from the caret.
+    bool ContinueFromCaret = false;
+    void RunSearchDialog(bool replace);
+    void SearchOrReplace(bool replace, bool backwards);
+    // The question asked for an occurrence during a replace run.
+    TSynReplaceAction SynEditorReplaceText(const QString &searchText, const QString &replacement, int line,
+                                           int column);
 
     // While the program shuts down, documents close without questions.
     static void setShuttingDown(bool shuttingDown);

@@ -1,0 +1,369 @@
+// The search, replace and confirmation dialogs: their controls, how they load and store the
+// shared settings, the history update on OK, and where the confirmation is placed.
+#include "TestMain.h"
+
+#include "dialogs/ConfirmReplacePlacement.h"
+#include "dialogs/SearchHistory.h"
+#include "dialogs/dlgConfirmReplace.h"
+#include "dialogs/dlgReplaceText.h"
+#include "dialogs/dlgSearchText.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QString textOf(QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    if (auto *group = qobject_cast<QGroupBox *>(widget))
+        return group->title();
+    return QStringLiteral("<no text>");
+}
+
+QStringList items(const QComboBox *box)
+{
+    QStringList result;
+    for (int i = 0; i < box->count(); ++i)
+        result << box->itemText(i);
+    return result;
+}
+
+// One use of the dialog: loaded from `state`, text typed, closed with OK or Cancel, and read
+// back only when confirmed (as the editor does).
+void useSearchDialog(LastSearch &state, const QString &typed, bool confirm)
+{
+    TTextSearchDialog dialog;
+    dialog.loadFrom(state);
+    dialog.cbSearchText->setEditText(typed);
+    (confirm ? dialog.btnOK : dialog.btnCancel)->click();
+    QCOMPARE(dialog.result(), confirm ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    if (dialog.result() == QDialog::Accepted)
+        dialog.storeInto(state);
+}
+
+void useReplaceDialog(LastSearch &state, const QString &search, const QString &replacement)
+{
+    TTextReplaceDialog dialog;
+    dialog.loadFrom(state);
+    dialog.cbSearchText->setEditText(search);
+    dialog.cbReplaceText->setEditText(replacement);
+    dialog.btnOK->click();
+    dialog.storeInto(state);
+}
+
+} // namespace
+
+class TestSearchDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void controls_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        for (bool replace : {false, true}) {
+            const char *kind = replace ? "replace: " : "search: ";
+            auto row = [&](const char *name, const char *text) {
+                QTest::newRow((QByteArray(kind) + name).constData()) << replace << QString::fromLatin1(name)
+                                                                     << QString::fromUtf8(text);
+            };
+            row("Label1", "&Znajdź:");
+            row("gbSearchOptions", "Ustawienia");
+            row("cbSearchCaseSensitive", "Wielkość &liter");
+            row("cbSearchWholeWords", "Tylko &całe słowa");
+            row("cbSearchFromCursor", "Od pozycji &kursora");
+            row("cbSearchSelectedOnly", "&Tylko zaznaczenie");
+            row("rgSearchDirection", "Kierunek");
+            row("btnOK", "OK");
+            row("btnCancel", "Anuluj");
+            if (replace)
+                row("Label2", "Za&stąp:");
+        }
+    }
+    void controls()
+    {
+        QFETCH(bool, replace);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        std::unique_ptr<TTextSearchDialog> dialog(replace ? new TTextReplaceDialog : new TTextSearchDialog);
+        auto *widget = dialog->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QCOMPARE(textOf(widget), text);
+    }
+
+    void dialogShape()
+    {
+        TTextSearchDialog search;
+        TTextReplaceDialog replace;
+        QCOMPARE(search.windowTitle(), QStringLiteral("Znajdź tekst"));
+        QCOMPARE(replace.windowTitle(), QStringLiteral("Znajdź i zastąp tekst"));
+        QVERIFY(!search.findChild<QComboBox *>(QStringLiteral("cbReplaceText")));
+        for (TTextSearchDialog *dialog : {static_cast<TTextSearchDialog *>(&search), static_cast<TTextSearchDialog *>(&replace)}) {
+            dialog->show();
+            QVERIFY(dialog->cbSearchText->isEditable());
+            QVERIFY(dialog->btnOK->isDefault());
+            QCOMPARE(dialog->Label1->buddy(), dialog->cbSearchText);
+            // Fixed size: the window cannot be resized.
+            QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+            // Direction items in their order.
+            auto radios = dialog->rgSearchDirection->findChildren<QRadioButton *>();
+            QCOMPARE(radios.size(), 2);
+            QCOMPARE(dialog->rbSearchForward->text(), QStringLiteral("&Naprzód"));
+            QCOMPARE(dialog->rbSearchBackward->text(), QStringLiteral("&Wstecz"));
+            QVERIFY(dialog->rbSearchForward->y() < dialog->rbSearchBackward->y());
+            dialog->hide();
+        }
+        // The replacement row sits below the search text; the options moved down for it.
+        QCOMPARE(replace.Label2->buddy(), replace.cbReplaceText);
+        QVERIFY(replace.cbReplaceText->isEditable());
+        QVERIFY(replace.cbReplaceText->mapTo(&replace, QPoint()).y() > replace.cbSearchText->mapTo(&replace, QPoint()).y());
+        QVERIFY(replace.gbSearchOptions->y() > replace.cbReplaceText->mapTo(&replace, QPoint()).y());
+        QVERIFY(replace.gbSearchOptions->y() > search.gbSearchOptions->y());
+    }
+
+    void loadAndStoreEverySetting_data()
+    {
+        QTest::addColumn<int>("flags");
+        for (int flags : {0, 1, 2, 4, 8, 16, 31, 0b10101, 0b01010})
+            QTest::newRow(qPrintable(QString::number(flags, 2))) << flags;
+    }
+    void loadAndStoreEverySetting()
+    {
+        QFETCH(int, flags);
+        LastSearch in;
+        in.Backwards = flags & 1;
+        in.MatchCase = flags & 2;
+        in.FromCaret = flags & 4;
+        in.SelectionOnly = flags & 8;
+        in.WholeWords = flags & 16;
+        in.Text = QStringLiteral("<td>");
+        in.TextHistory = QStringLiteral("<td>\r\nŁódź\r\nabc");
+        in.Replacement = QStringLiteral("<TD>");
+        in.ReplacementHistory = QStringLiteral("<TD>\r\nx");
+
+        TTextReplaceDialog dialog;
+        dialog.loadFrom(in);
+        QCOMPARE(dialog.rbSearchBackward->isChecked(), in.Backwards);
+        QCOMPARE(dialog.rbSearchForward->isChecked(), !in.Backwards);
+        QCOMPARE(dialog.cbSearchCaseSensitive->isChecked(), in.MatchCase);
+        QCOMPARE(dialog.cbSearchFromCursor->isChecked(), in.FromCaret);
+        QCOMPARE(dialog.cbSearchSelectedOnly->isChecked(), in.SelectionOnly);
+        QCOMPARE(dialog.cbSearchWholeWords->isChecked(), in.WholeWords);
+        QCOMPARE(dialog.cbSearchText->currentText(), in.Text);
+        QCOMPARE(items(dialog.cbSearchText), (QStringList{"<td>", "Łódź", "abc"}));
+        QCOMPARE(dialog.cbReplaceText->currentText(), in.Replacement);
+        QCOMPARE(items(dialog.cbReplaceText), (QStringList{"<TD>", "x"}));
+
+        LastSearch out;
+        dialog.storeInto(out);
+        QCOMPARE(out.Backwards, in.Backwards);
+        QCOMPARE(out.MatchCase, in.MatchCase);
+        QCOMPARE(out.FromCaret, in.FromCaret);
+        QCOMPARE(out.SelectionOnly, in.SelectionOnly);
+        QCOMPARE(out.WholeWords, in.WholeWords);
+        QCOMPARE(out.Text, in.Text);
+        QCOMPARE(out.TextHistory, in.TextHistory);
+        QCOMPARE(out.Replacement, in.Replacement);
+        QCOMPARE(out.ReplacementHistory, in.ReplacementHistory);
+    }
+
+    void historyAfterOk()
+    {
+        LastSearch state;
+        useSearchDialog(state, QStringLiteral("XYZ"), true);
+        useSearchDialog(state, QStringLiteral("abc"), true);
+        useSearchDialog(state, QStringLiteral("xyz"), true);
+        QCOMPARE(state.Text, QStringLiteral("xyz"));
+        QCOMPARE(state.TextHistory, QStringLiteral("xyz\r\nabc"));
+
+        // Cancel changes nothing; an empty text stores the options but no history entry.
+        useSearchDialog(state, QStringLiteral("never"), false);
+        QCOMPARE(state.TextHistory, QStringLiteral("xyz\r\nabc"));
+        QCOMPARE(state.Text, QStringLiteral("xyz"));
+        {
+            TTextSearchDialog dialog;
+            dialog.loadFrom(state);
+            dialog.cbSearchText->setEditText(QString());
+            dialog.cbSearchWholeWords->setChecked(true);
+            dialog.btnOK->click();
+            dialog.storeInto(state);
+        }
+        QCOMPARE(state.Text, QString());
+        QVERIFY(state.WholeWords);
+        QCOMPARE(state.TextHistory, QStringLiteral("xyz\r\nabc"));
+    }
+
+    void elevenSearchesKeepTen()
+    {
+        LastSearch state;
+        for (int i = 1; i <= 11; ++i)
+            useSearchDialog(state, QStringLiteral("text %1").arg(i), true);
+        const QStringList history = SearchHistory::split(state.TextHistory);
+        QCOMPARE(history.size(), 10);
+        QCOMPARE(history.first(), QStringLiteral("text 11"));
+        QCOMPARE(history.last(), QStringLiteral("text 2"));
+        QVERIFY(!history.contains(QStringLiteral("text 1")));
+    }
+
+    void replacementHistory()
+    {
+        LastSearch state;
+        useReplaceDialog(state, QStringLiteral("a"), QStringLiteral("Żółw"));
+        useReplaceDialog(state, QStringLiteral("b"), QString());
+        QCOMPARE(state.Replacement, QString());
+        QCOMPARE(state.ReplacementHistory, QStringLiteral("Żółw"));
+        QCOMPARE(state.TextHistory, QStringLiteral("b\r\na"));
+        useReplaceDialog(state, QStringLiteral("c"), QStringLiteral("żÓŁW"));
+        QCOMPARE(state.Replacement, QStringLiteral("żÓŁW"));
+        QCOMPARE(state.ReplacementHistory, QStringLiteral("żÓŁW"));
+        // The search dialog leaves the replacement and its history alone.
+        useSearchDialog(state, QStringLiteral("d"), true);
+        QCOMPARE(state.Replacement, QStringLiteral("żÓŁW"));
+        QCOMPARE(state.ReplacementHistory, QStringLiteral("żÓŁW"));
+    }
+
+    void typingKeepsLetterCase()
+    {
+        // Completion from the history must not turn the typed xyz into XYZ.
+        LastSearch state;
+        state.TextHistory = QStringLiteral("XYZ");
+        TTextSearchDialog dialog;
+        dialog.loadFrom(state);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.cbSearchText->setFocus();
+        dialog.cbSearchText->lineEdit()->clear();
+        QTest::keyClicks(dialog.cbSearchText, QStringLiteral("xyz"));
+        QTest::keyClick(dialog.cbSearchText, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        dialog.storeInto(state);
+        QCOMPARE(state.Text, QStringLiteral("xyz"));
+        QCOMPARE(state.TextHistory, QStringLiteral("xyz"));
+    }
+
+    void confirmationDialog()
+    {
+        TConfirmReplaceDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Potwierdź zamianę"));
+        QCOMPARE(dialog.size(), QSize(397, 98));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(dialog.btnReplace->text(), QStringLiteral("&Tak"));
+        QCOMPARE(dialog.btnSkip->text(), QStringLiteral("&Nie"));
+        QCOMPARE(dialog.btnCancel->text(), QStringLiteral("&Anuluj"));
+        QCOMPARE(dialog.btnReplaceAll->text(), QStringLiteral("Tak na &wszystkie"));
+        QVERIFY(dialog.btnReplace->isDefault());
+        QVERIFY(!dialog.Image1->pixmap().isNull());
+        QCOMPARE(dialog.lblConfirmation->size(), QSize(325, 44));
+        QVERIFY(dialog.lblConfirmation->wordWrap());
+
+        dialog.PositionNearMatch(QRect(0, 0, 1000, 800), 10, 20, 36, QStringLiteral("<b>Łódź</b>"));
+        QCOMPARE(dialog.lblConfirmation->text(),
+                 QStringLiteral("Zastąpić znalezione wystąpienie \"<b>Łódź</b>\"?"));
+        // Mark-up in the search text is shown as typed, not rendered.
+        QCOMPARE(dialog.lblConfirmation->textFormat(), Qt::PlainText);
+        QCOMPARE(dialog.pos(), QPoint(10, 40));
+    }
+
+    void confirmationAnswers_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("result");
+        QTest::newRow("yes") << "btnReplace" << int(TConfirmReplaceDialog::Yes);
+        QTest::newRow("no") << "btnSkip" << int(TConfirmReplaceDialog::No);
+        QTest::newRow("cancel") << "btnCancel" << int(TConfirmReplaceDialog::Cancel);
+        QTest::newRow("yes to all") << "btnReplaceAll" << int(TConfirmReplaceDialog::YesToAll);
+        QTest::newRow("escape") << "" << int(TConfirmReplaceDialog::Cancel);
+    }
+    void confirmationAnswers()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, result);
+        TConfirmReplaceDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.setResult(-1);
+        if (button.isEmpty())
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.findChild<QPushButton *>(button)->click();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), result);
+    }
+
+    void placement_data()
+    {
+        QTest::addColumn<QRect>("editor");
+        QTest::addColumn<QSize>("dialog");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y1");
+        QTest::addColumn<int>("y2");
+        QTest::addColumn<QPoint>("expected");
+
+        const QRect full(0, 0, 1280, 900);  // limit 600
+        const QSize box(397, 98);
+        QTest::newRow("upper part: below the line") << full << box << 100 << 200 << 216 << QPoint(100, 220);
+        QTest::newRow("line ending on the limit: still below") << full << box << 100 << 584 << 600 << QPoint(100, 604);
+        QTest::newRow("just past the limit: above") << full << box << 100 << 585 << 601 << QPoint(100, 585 - 98 - 4);
+        QTest::newRow("lowest third: above") << full << box << 100 << 850 << 866 << QPoint(100, 748);
+        QTest::newRow("near the right edge: clamped") << full << box << 1000 << 10 << 26 << QPoint(1280 - 397, 30);
+        QTest::newRow("exactly fitting at the right edge") << full << box << 883 << 10 << 26 << QPoint(883, 30);
+        QTest::newRow("one pixel over: moved left") << full << box << 884 << 10 << 26 << QPoint(883, 30);
+
+        const QRect offset(200, 100, 600, 300);  // limit 100 + 200 = 300
+        QTest::newRow("offset editor, below") << offset << box << 250 << 280 << 296 << QPoint(250, 300);
+        QTest::newRow("offset editor, above") << offset << box << 250 << 290 << 306 << QPoint(250, 188);
+        QTest::newRow("offset editor, clamped") << offset << box << 700 << 150 << 166 << QPoint(800 - 397, 170);
+
+        // A dialog at least as wide as the editor is centred on it, whatever x is.
+        QTest::newRow("narrow editor: centred") << QRect(100, 0, 300, 600) << box << 150 << 50 << 66
+                                                << QPoint(100 - 48, 70);  // (397-300)/2 = 48
+        QTest::newRow("equal width: centred at its left") << QRect(40, 0, 397, 600) << box << 300 << 50 << 66
+                                                          << QPoint(40, 70);
+        QTest::newRow("odd difference rounds toward zero") << QRect(0, 0, 396, 600) << box << 0 << 50 << 66
+                                                           << QPoint(0, 70);  // -(1/2) = 0
+        // limit = round(100 * 2 / 3) = round(66.67) = 67
+        QTest::newRow("limit rounds to nearest: 67 below") << QRect(0, 0, 1000, 100) << box << 0 << 51 << 67
+                                                           << QPoint(0, 71);
+        QTest::newRow("limit rounds to nearest: 68 above") << QRect(0, 0, 1000, 100) << box << 0 << 52 << 68
+                                                           << QPoint(0, 52 - 102);
+        QTest::newRow("negative screen coordinates") << QRect(-1280, -50, 1280, 900) << box << -300 << 0 << 16
+                                                     << QPoint(-397, 20);
+    }
+    void placement()
+    {
+        QFETCH(QRect, editor);
+        QFETCH(QSize, dialog);
+        QFETCH(int, x);
+        QFETCH(int, y1);
+        QFETCH(int, y2);
+        QFETCH(QPoint, expected);
+        QCOMPARE(confirmReplacePosition(editor, dialog, x, y1, y2), expected);
+    }
+
+    void positionNearMatchMovesTheWindow()
+    {
+        TConfirmReplaceDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect editor(0, 0, 1200, 900);
+        dialog.PositionNearMatch(editor, 1100, 700, 716, QStringLiteral("x"));
+        const QSize frame = dialog.frameGeometry().size();
+        QCOMPARE(dialog.pos(), QPoint(1200 - frame.width(), 700 - frame.height() - 4));
+        QCOMPARE(dialog.size(), QSize(397, 98));
+        dialog.PositionNearMatch(editor, 30, 100, 116, QStringLiteral("x"));
+        QCOMPARE(dialog.pos(), QPoint(30, 120));
+    }
+};
+
+VYN_TEST_MAIN(TestSearchDialogs)
+#include "test_searchdialogs.moc"

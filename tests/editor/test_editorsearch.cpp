@@ -1,0 +1,474 @@
+// Search and replace through the real main window: the search commands, the dialogs with
+// scripted answers, repeated searches, and the question beside each occurrence.
+
+#include "MainWindowFixture.h"
+#include "TestMain.h"
+
+#include "app/ActionList.h"
+#include "dialogs/SearchHistory.h"
+#include "dialogs/dlgConfirmReplace.h"
+#include "dialogs/dlgReplaceText.h"
+#include "dialogs/dlgSearchText.h"
+#include "editor/SynEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using Sci = QsciScintillaBase;
+
+namespace {
+
+struct DialogSettings {
+    QString text;
+    QString replacement;
+    bool backwards = false;
+    bool matchCase = false;
+    bool wholeWords = false;
+    bool fromCaret = false;
+    bool selectionOnly = false;
+    bool ok = true;
+};
+
+// What a search or replace dialog showed when it opened.
+struct DialogSeen {
+    QString title;
+    QString text;
+    bool backwards = false;
+    QStringList history;
+};
+
+// Fills the search (or replace) dialog as a user would and closes it.
+std::function<int(QDialog &)> fillSearchDialog(const DialogSettings &settings, DialogSeen *seen = nullptr)
+{
+    return [settings, seen](QDialog &dialog) {
+        auto *search = qobject_cast<TTextSearchDialog *>(&dialog);
+        if (!search)
+            return int(QDialog::Rejected);
+        if (seen) {
+            seen->title = dialog.windowTitle();
+            seen->text = search->cbSearchText->currentText();
+            seen->backwards = search->rbSearchBackward->isChecked();
+            seen->history.clear();
+            for (int i = 0; i < search->cbSearchText->count(); ++i)
+                seen->history << search->cbSearchText->itemText(i);
+        }
+        search->cbSearchText->setEditText(settings.text);
+        if (auto *replace = qobject_cast<TTextReplaceDialog *>(&dialog))
+            replace->cbReplaceText->setEditText(settings.replacement);
+        (settings.backwards ? search->rbSearchBackward : search->rbSearchForward)->setChecked(true);
+        search->cbSearchCaseSensitive->setChecked(settings.matchCase);
+        search->cbSearchWholeWords->setChecked(settings.wholeWords);
+        search->cbSearchFromCursor->setChecked(settings.fromCaret);
+        search->cbSearchSelectedOnly->setChecked(settings.selectionOnly);
+        (settings.ok ? search->btnOK : search->btnCancel)->click();
+        return dialog.result();
+    };
+}
+
+// One question of a replace run, as the user saw it.
+struct Question {
+    QString label;
+    QString selected;    // the occurrence, selected while asked
+    QRect dialog;        // the dialog's frame on the screen
+    QRect editor;        // the document's area on the screen
+    int lineTop = 0;     // screen rows of the occurrence's line
+    int lineBottom = 0;
+    int x = 0;           // screen x of the occurrence
+    bool focusOnYes = false;
+};
+
+std::function<int(QDialog &)> answer(const QString &button, TSynEdit *control, QList<Question> *asked)
+{
+    return [button, control, asked](QDialog &dialog) {
+        Question q;
+        q.label = dialog.findChild<QLabel *>(QStringLiteral("lblConfirmation"))->text();
+        q.selected = control->selectedText();
+        q.focusOnYes = dialog.focusWidget() == dialog.findChild<QPushButton *>(QStringLiteral("btnReplace"));
+        q.dialog = dialog.frameGeometry();
+        QWidget *form = control->parentWidget();
+        q.editor = QRect(form->mapToGlobal(QPoint(0, 0)), form->size());
+        const long start = control->SendScintilla(Sci::SCI_GETSELECTIONSTART);
+        const QPoint at = control->viewport()->mapToGlobal(
+            QPoint(int(control->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, start)),
+                   int(control->SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, start))));
+        const long line = control->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
+        q.x = at.x();
+        q.lineTop = at.y();
+        q.lineBottom = at.y() + int(control->SendScintilla(Sci::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
+        asked->append(q);
+        // A click focuses the button, as a user's would.
+        QPushButton *pressed = dialog.findChild<QPushButton *>(button);
+        pressed->setFocus();
+        pressed->click();
+        return dialog.result();
+    };
+}
+
+// Selection of a document in characters: {start, end, caret}.
+struct Selection {
+    qint64 start, end, caret;
+    bool operator==(const Selection &o) const { return start == o.start && end == o.end && caret == o.caret; }
+};
+char *toString(const Selection &s)
+{
+    return QTest::toString(QStringLiteral("[%1, %2) caret %3").arg(s.start).arg(s.end).arg(s.caret));
+}
+
+Selection selectionOf(TEditorForm *form)
+{
+    const SciText text = form->text();
+    return {text.selectionStart(), text.selectionEnd(),
+            text.offsetFromPosition(form->SynEditor->SendScintilla(Sci::SCI_GETCURRENTPOS))};
+}
+
+void select(TEditorForm *form, qint64 start, qint64 end)
+{
+    form->text().setSelectionStart(start);
+    form->text().setSelectionEnd(end);
+}
+
+} // namespace
+
+class TestEditorSearch : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { lastSearch() = LastSearch{}; }
+
+    void findNextStartsAtTheBeginningOfAFreshDocument()
+    {
+        MainWindowFixture app;
+        const QString file = app.writeFile(QStringLiteral("a.html"), "foo bar foo baz foo\r\nfoo");
+        QVERIFY(app.window().OpenDocument(file));
+        app.focusDocument(0);
+        TEditorForm *form = app.form(0);
+        // Nothing entered yet: repeating is not possible.
+        QVERIFY(!app.isEnabled(QStringLiteral("actSearchFindNext")));
+        QVERIFY(!app.isEnabled(QStringLiteral("actSearchFindPrev")));
+        QVERIFY(app.isEnabled(QStringLiteral("actSearchFind")));
+
+        // A search text entered in another document is the one F3 uses here.
+        lastSearch().Text = QStringLiteral("FOO");
+        select(form, 13, 13);  // caret inside "baz"
+        QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
+        QCOMPARE(selectionOf(form), (Selection{0, 3, 3}));
+        QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
+        QCOMPARE(selectionOf(form), (Selection{8, 11, 11}));
+        QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
+        QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
+        QCOMPARE(selectionOf(form), (Selection{21, 24, 24}));  // on the next line
+        QCOMPARE(app.prompts.beeps, 0);
+        // Past the last one: a beep, no message, the caret at the end of what was selected.
+        QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
+        QCOMPARE(app.prompts.beeps, 1);
+        QVERIFY(app.prompts.toldTexts.isEmpty() && app.prompts.askedTexts.isEmpty());
+        QCOMPARE(selectionOf(form), (Selection{24, 24, 24}));
+    }
+
+    void findPreviousAfterAForwardSearch()
+    {
+        MainWindowFixture app;
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "<td>a</td> <TD>b</TD> <td>c</td>")));
+        app.focusDocument(0);
+        TEditorForm *form = app.form(0);
+        select(form, 20, 20);
+
+        app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("<td>")}));
+        QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
+        // The first search from the dialog covers the whole document.
+        QCOMPARE(selectionOf(form), (Selection{0, 4, 4}));
+        QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
+        QCOMPARE(selectionOf(form), (Selection{11, 15, 15}));
+        QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
+        QCOMPARE(selectionOf(form), (Selection{22, 26, 26}));
+        // Backwards from there: the one before the selected occurrence, caret before it.
+        QVERIFY(app.trigger(QStringLiteral("actSearchFindPrev")));
+        QCOMPARE(selectionOf(form), (Selection{11, 15, 11}));
+        QVERIFY(app.trigger(QStringLiteral("actSearchFindPrev")));
+        QCOMPARE(selectionOf(form), (Selection{0, 4, 0}));
+        // Nothing before it: a beep, the caret at the start of what was selected.
+        QVERIFY(app.trigger(QStringLiteral("actSearchFindPrev")));
+        QCOMPARE(app.prompts.beeps, 1);
+        QCOMPARE(selectionOf(form), (Selection{0, 0, 0}));
+
+        // The direction stored for the dialog is still forwards.
+        QVERIFY(!lastSearch().Backwards);
+        DialogSeen seen;
+        app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("</td>"), {}, false, true}, &seen));
+        QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
+        QCOMPARE(seen.title, QStringLiteral("Znajdź tekst"));
+        QVERIFY(!seen.backwards);
+        QCOMPARE(seen.text, QStringLiteral("<td>"));
+        QCOMPARE(seen.history, QStringList{QStringLiteral("<td>")});
+        // Match case now: "</TD>" is passed over; the caret was at 0, the search goes on from there.
+        QCOMPARE(selectionOf(form), (Selection{5, 10, 10}));
+        QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
+        QCOMPARE(selectionOf(form), (Selection{27, 32, 32}));
+        QCOMPARE(lastSearch().TextHistory, QStringLiteral("</td>\r\n<td>"));
+    }
+
+    void keysOfTheSearchCommands()
+    {
+        MainWindowFixture app;
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "ab ab ab")));
+        app.focusDocument(0);
+        TEditorForm *form = app.form(0);
+        DialogSeen seen;
+        app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("ab")}, &seen));
+        IdleHooks::runNow();
+        QTest::keyClick(form->SynEditor, Qt::Key_F, Qt::ControlModifier);
+        MainWindowFixture::settle();
+        QCOMPARE(seen.title, QStringLiteral("Znajdź tekst"));
+        QCOMPARE(selectionOf(form), (Selection{0, 2, 2}));
+        IdleHooks::runNow();
+        QTest::keyClick(form->SynEditor, Qt::Key_F3);
+        QCOMPARE(selectionOf(form), (Selection{3, 5, 5}));
+        IdleHooks::runNow();
+        QTest::keyClick(form->SynEditor, Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(selectionOf(form), (Selection{0, 2, 0}));
+        QCOMPARE(form->text().text(), QStringLiteral("ab ab ab"));
+    }
+
+    void nothingFoundCollapsesTheSelection_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<bool>("fromDialog");
+        QTest::addColumn<Selection>("expected");
+        QTest::newRow("find next") << false << false << Selection{9, 9, 9};
+        QTest::newRow("find previous") << true << false << Selection{4, 4, 4};
+        QTest::newRow("dialog, forwards") << false << true << Selection{9, 9, 9};
+        QTest::newRow("dialog, backwards") << true << true << Selection{4, 4, 4};
+    }
+    void nothingFoundCollapsesTheSelection()
+    {
+        QFETCH(bool, backwards);
+        QFETCH(bool, fromDialog);
+        QFETCH(Selection, expected);
+        MainWindowFixture app;
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "zażółć gęślą jaźń")));
+        app.focusDocument(0);
+        TEditorForm *form = app.form(0);
+        select(form, 4, 9);
+        if (fromDialog) {
+            app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("xyz"), {}, backwards}));
+            QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
+        } else {
+            lastSearch().Text = QStringLiteral("xyz");
+            QVERIFY(app.trigger(backwards ? QStringLiteral("actSearchFindPrev") : QStringLiteral("actSearchFindNext")));
+        }
+        QCOMPARE(app.prompts.beeps, 1);
+        QVERIFY(app.prompts.toldTexts.isEmpty() && app.prompts.askedTexts.isEmpty());
+        QCOMPARE(selectionOf(form), expected);
+        QVERIFY(!form->SynEditor->isModified());
+    }
+
+    void emptySearchTextStoresTheOptionsOnly()
+    {
+        MainWindowFixture app;
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "abc abc")));
+        app.focusDocument(0);
+        TEditorForm *form = app.form(0);
+        select(form, 1, 2);
+        DialogSettings settings;
+        settings.wholeWords = true;
+        settings.matchCase = true;
+        settings.backwards = true;
+        app.prompts.dialogs.push_back(fillSearchDialog(settings));
+        QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
+        QVERIFY(lastSearch().WholeWords && lastSearch().MatchCase && lastSearch().Backwards);
+        QCOMPARE(lastSearch().Text, QString());
+        QCOMPARE(lastSearch().TextHistory, QString());
+        QCOMPARE(app.prompts.beeps, 0);
+        QCOMPARE(selectionOf(form), (Selection{1, 2, 2}));
+        QVERIFY(!app.isEnabled(QStringLiteral("actSearchFindNext")));
+
+        // Cancel keeps everything as it was.
+        settings.text = QStringLiteral("abc");
+        settings.ok = false;
+        app.prompts.dialogs.push_back(fillSearchDialog(settings));
+        QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
+        QCOMPARE(lastSearch().Text, QString());
+        QCOMPARE(selectionOf(form), (Selection{1, 2, 2}));
+        QVERIFY(app.prompts.unexpected.isEmpty());
+    }
+
+    void eachDocumentContinuesOnItsOwn()
+    {
+        MainWindowFixture app;
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "x1 x2 x3")));
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("b.html"), "x1 x2 x3")));
+        app.focusDocument(0);
+        app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("x")}));
+        QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
+        QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
+        QCOMPARE(selectionOf(app.form(0)), (Selection{3, 4, 4}));
+        // The other document has not been searched: its first search covers all of it,
+        // wherever its caret is.
+        app.focusDocument(1);
+        select(app.form(1), 7, 7);
+        QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
+        QCOMPARE(selectionOf(app.form(1)), (Selection{0, 1, 1}));
+        QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
+        QCOMPARE(selectionOf(app.form(1)), (Selection{3, 4, 4}));
+        // From the caret when the dialog says so.
+        select(app.form(1), 5, 5);
+        DialogSettings fromCaret{QStringLiteral("x")};
+        fromCaret.fromCaret = true;
+        app.focusDocument(0);
+        select(app.form(0), 0, 0);
+        app.form(0)->ContinueFromCaret = false;
+        app.prompts.dialogs.push_back(fillSearchDialog(fromCaret));
+        QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
+        QCOMPARE(selectionOf(app.form(0)), (Selection{0, 1, 1}));
+    }
+
+    void selectionOnlyAndWholeWordsFromTheDialog()
+    {
+        MainWindowFixture app;
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "żółw żółwie Żółw żółw")));
+        app.focusDocument(0);
+        TEditorForm *form = app.form(0);
+        select(form, 5, 16);  // "żółwie Żółw"
+        DialogSettings settings{QStringLiteral("ŻÓŁW")};
+        settings.wholeWords = true;
+        settings.selectionOnly = true;
+        app.prompts.dialogs.push_back(fillSearchDialog(settings));
+        QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
+        QCOMPARE(selectionOf(form), (Selection{12, 16, 16}));
+    }
+
+    void replaceWithScriptedAnswers_data()
+    {
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("yes, no, yes to all") << QStringList{"btnReplace", "btnSkip", "btnReplaceAll"}
+                                             << "<th>1</td>\r\n<td>2</td>\r\n<th>3</td>\r\n<th>4</td>";
+        QTest::newRow("no, yes, cancel keeps what was replaced") << QStringList{"btnSkip", "btnReplace", "btnCancel"}
+                                                                 << "<td>1</td>\r\n<th>2</td>\r\n<td>3</td>\r\n<td>4</td>";
+        QTest::newRow("yes to all at once") << QStringList{"btnReplaceAll"}
+                                            << "<th>1</td>\r\n<th>2</td>\r\n<th>3</td>\r\n<th>4</td>";
+        QTest::newRow("cancel at once") << QStringList{"btnCancel"}
+                                        << "<td>1</td>\r\n<td>2</td>\r\n<td>3</td>\r\n<td>4</td>";
+    }
+    void replaceWithScriptedAnswers()
+    {
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, expected);
+        const QByteArray source("<td>1</td>\r\n<td>2</td>\r\n<td>3</td>\r\n<td>4</td>");
+        MainWindowFixture app;
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), source)));
+        app.focusDocument(0);
+        TEditorForm *form = app.form(0);
+
+        DialogSeen seen;
+        app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("<TD>"), QStringLiteral("<th>")}, &seen));
+        QList<Question> asked;
+        for (const QString &button : std::as_const(buttons))
+            app.prompts.dialogs.push_back(answer(button, form->SynEditor, &asked));
+        QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
+        QCOMPARE(seen.title, QStringLiteral("Znajdź i zastąp tekst"));
+        QVERIFY(app.prompts.dialogs.empty());
+        QVERIFY(app.prompts.unexpected.isEmpty());
+        QCOMPARE(form->text().text(), expected);
+        QCOMPARE(asked.size(), buttons.size());
+        for (const Question &q : std::as_const(asked)) {
+            QCOMPARE(q.label, QStringLiteral("Zastąpić znalezione wystąpienie \"<TD>\"?"));
+            QCOMPARE(q.selected, QStringLiteral("<td>"));
+            QVERIFY(q.focusOnYes);
+        }
+        // The question is gone with the run.
+        QVERIFY(!ConfirmReplaceDialog);
+        QCOMPARE(lastSearch().ReplacementHistory, QStringLiteral("<th>"));
+        QCOMPARE(app.prompts.beeps, 0);
+
+        // The whole run is undone in one step.
+        if (expected != QString::fromUtf8(source)) {
+            QVERIFY(app.trigger(QStringLiteral("actEditUndo")));
+            QCOMPARE(form->text().text(), QString::fromUtf8(source));
+        }
+    }
+
+    void replacementEqualToTheSearchTextAsksNothing()
+    {
+        MainWindowFixture app;
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "abc ABC abc")));
+        app.focusDocument(0);
+        TEditorForm *form = app.form(0);
+        app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("abc"), QStringLiteral("abc")}));
+        QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
+        QVERIFY(app.prompts.unexpected.isEmpty());
+        QCOMPARE(form->text().text(), QStringLiteral("abc ABC abc"));
+        QVERIFY(!form->SynEditor->isModified());
+        QCOMPARE(app.prompts.beeps, 0);
+        QVERIFY(!ConfirmReplaceDialog);
+    }
+
+    void emptyReplacementDeletes()
+    {
+        MainWindowFixture app;
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "<b>ą</b> <b>ę</b>")));
+        app.focusDocument(0);
+        TEditorForm *form = app.form(0);
+        app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("<b>"), QString()}));
+        QList<Question> asked;
+        app.prompts.dialogs.push_back(answer(QStringLiteral("btnReplace"), form->SynEditor, &asked));
+        app.prompts.dialogs.push_back(answer(QStringLiteral("btnReplace"), form->SynEditor, &asked));
+        QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
+        QCOMPARE(form->text().text(), QStringLiteral("ą</b> ę</b>"));
+        QCOMPARE(lastSearch().Replacement, QString());
+        QCOMPARE(lastSearch().ReplacementHistory, QString());
+        QCOMPARE(lastSearch().TextHistory, QStringLiteral("<b>"));
+    }
+
+    void questionBesideTheOccurrence()
+    {
+        // Occurrences near the top and near the bottom of a window-filling editor.
+        MainWindowFixture app;
+        app.window().resize(900, 700);
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "wiersz")));
+        app.focusDocument(0);
+        TEditorForm *form = app.form(0);
+        const long visible = form->SynEditor->SendScintilla(Sci::SCI_LINESONSCREEN);
+        QVERIFY2(visible > 20, qPrintable(QString::number(visible)));
+        // The third occurrence, two lines above the bottom, is in the lowest third.
+        const int lowLine = int(visible) - 2;
+        QString source;
+        for (int i = 0; i < 120; ++i)
+            source += i == 1 || i == 6 || i == lowLine ? QStringLiteral("    tu <i>kursywa</i>\r\n")
+                                                     : QStringLiteral("wiersz\r\n");
+        form->text().setText(source);
+        form->text().setModified(false);
+        form->text().setSelectionStart(0);
+        form->text().setTopLine(0);
+
+        app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("<i>"), QStringLiteral("<em>")}));
+        QList<Question> asked;
+        for (int i = 0; i < 3; ++i)
+            app.prompts.dialogs.push_back(answer(QStringLiteral("btnSkip"), form->SynEditor, &asked));
+        QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
+        QCOMPARE(asked.size(), 3);
+        int above = 0, below = 0;
+        for (const Question &q : std::as_const(asked)) {
+            QCOMPARE(q.dialog.size(), QSize(397, 98));
+            const int limit = q.editor.top() + qRound(q.editor.height() * 2.0 / 3.0);
+            if (q.lineBottom > limit) {
+                ++above;
+                QCOMPARE(q.dialog.bottom() + 1 + 4, q.lineTop);
+            } else {
+                ++below;
+                QCOMPARE(q.dialog.top(), q.lineBottom + 4);
+            }
+            // It starts where the occurrence does.
+            QCOMPARE(q.dialog.left(), q.x);
+        }
+        QCOMPARE(below, 2);
+        QCOMPARE(above, 1);
+        // Nothing was replaced: the text is as it was.
+        QVERIFY(!form->SynEditor->isModified());
+    }
+};
+
+VYN_TEST_MAIN(TestEditorSearch)
+#include "test_editorsearch.moc"
