@@ -15,6 +15,8 @@ CaretColumnCache::CaretColumnCache(QsciScintilla *control) : QObject(control), m
             [this](int position, int modificationType, const char *, int, int, int, int, int, int, int) {
                 textModified(position, modificationType);
             });
+    // Code that changes the text with the control's notifications off says so afterwards.
+    connect(control, &QsciScintilla::textChanged, this, [this]() { m_lineStart = -1; });
 }
 
 long CaretColumnCache::countCharacters(long from, long to) const
@@ -26,7 +28,8 @@ void CaretColumnCache::textModified(int position, int modificationType)
 {
     // Text inserted or deleted at or after the remembered position leaves the characters
     // before it as they were.
-    const int changes = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+    const int changes = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT
+        | QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
     if ((modificationType & changes) && position < m_position)
         m_lineStart = -1;
 }

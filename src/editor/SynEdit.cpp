@@ -43,12 +43,24 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
     setMarginsFont(QFont(QStringLiteral("Arial"), 8));
     setMarginWidth(1, 0);
     setFolding(QsciScintilla::NoFoldStyle);
-    connect(this, &QsciScintilla::textChanged, this, &TSynEdit::updateMarginWidth);
-    // Every change notification makes the control count the characters from the start of
-    // the document for assistive tools, which makes typing at the end of a large file
-    // slow. Without an assistive tool running, the program needs none of them.
+    connect(this, &TSynEdit::contentChanged, this, &TSynEdit::updateMarginWidth);
+    // The control's notification of a change made makes it count the characters from the
+    // start of the document for assistive tools, which makes typing at the end of a large
+    // file slow. Without an assistive tool running, only the notifications that come
+    // before a change are asked for: they cost nothing, and contentChanged follows once
+    // the change is done.
     if (!QAccessible::isActive())
-        SendScintilla(SCI_SETMODEVENTMASK, 0ul);
+        SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int, int, int, int, int, int, int) {
+                const int changes = SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT;
+                if (type & changes) {
+                    emit textAboutToChange(position);
+                    scheduleContentChanged();
+                }
+            });
+    // Code that changes the text with the notifications off announces it this way.
+    connect(this, &QsciScintilla::textChanged, this, &TSynEdit::scheduleContentChanged);
     updateMarginWidth();
 
     setBraceMatching(QsciScintilla::SloppyBraceMatch);
@@ -60,6 +72,22 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
     SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>('D' + (SCMOD_CTRL << 16)));
     SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>('L' + (SCMOD_CTRL << 16)));
     SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>('U' + (SCMOD_CTRL << 16)));
+}
+
+void TSynEdit::scheduleContentChanged()
+{
+    if (m_contentChangePending)
+        return;
+    m_contentChangePending = true;
+    QMetaObject::invokeMethod(this, [this]() { flushContentChanged(); }, Qt::QueuedConnection);
+}
+
+void TSynEdit::flushContentChanged()
+{
+    if (!m_contentChangePending)
+        return;
+    m_contentChangePending = false;
+    emit contentChanged();
 }
 
 void TSynEdit::updateMarginWidth()

@@ -21,7 +21,14 @@ public:
     // taken by the control's own bindings.
     static void setCommandKeyFilter(std::function<bool(const QKeySequence &)> filter);
 
+    // Delivers a pending contentChanged now (before the event loop would).
+    void flushContentChanged();
+
 signals:
+    // The text is about to change at the byte position.
+    void textAboutToChange(int position);
+    // The text changed; sent once after a burst of changes, from the event loop.
+    void contentChanged();
     void focusEntered();
     void focusLeft();
 
@@ -33,6 +40,8 @@ protected:
 
 private:
     void updateMarginWidth();
+    void scheduleContentChanged();
+    bool m_contentChangePending = false;
     bool m_showSpecialChars = false;
     int m_marginLines = -1;
 };

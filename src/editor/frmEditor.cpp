@@ -260,7 +260,7 @@ TEditorForm::TEditorForm(QWidget *owner) : QWidget(owner)
         pmnuEditor->popup(SynEditor->mapToGlobal(at));
     });
 
-    connect(SynEditor, &QsciScintilla::textChanged, this, &TEditorForm::SynEditorChange);
+    connect(SynEditor, &TSynEdit::contentChanged, this, &TEditorForm::SynEditorChange);
     connect(SynEditor, &QsciScintilla::selectionChanged, this, &TEditorForm::SynEditorStatusChange);
     connect(SynEditor, &QsciScintilla::modificationChanged, this, &TEditorForm::SynEditorStatusChange);
     connect(SynEditor, &TSynEdit::focusEntered, this, &TEditorForm::SynEditorEnter);

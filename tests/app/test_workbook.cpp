@@ -303,6 +303,23 @@ private slots:
         QCOMPARE(MainWindowFixture::readFile(file), saved);
     }
 
+    void emptyLinesDisableSearching()
+    {
+        MainWindowFixture app;
+        app.trigger(QStringLiteral("actFileNew"));
+        app.control(0)->insert(QStringLiteral("\r\n\r\n"));
+        MainWindowFixture::settle();
+        QVERIFY(!app.isEnabled(QStringLiteral("actSearchFind")));
+        QVERIFY(!app.isEnabled(QStringLiteral("actSearchReplace")));
+        app.control(0)->insert(QStringLiteral("x"));
+        MainWindowFixture::settle();
+        QVERIFY(app.isEnabled(QStringLiteral("actSearchFind")));
+        // Undo is a change like any other.
+        app.control(0)->undo();
+        MainWindowFixture::settle();
+        QVERIFY(!app.isEnabled(QStringLiteral("actSearchFind")));
+    }
+
     void commandKeysWinOverTheEditor()
     {
         MainWindowFixture app;
