@@ -1,21 +1,19 @@
 // Code-page detection and the META rewrite over a 50 MB page: run by hand, prints times and
 // the peak memory of the process.
 
+#include "BenchSupport.h"
 #include "encoding/CharsetDeclaration.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 
-#include <sys/resource.h>
 
 namespace {
 
 long peakKilobytes()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return long(bench::peakMemory() / 1024);
 }
 
 } // namespace

@@ -29,38 +29,16 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "BenchSupport.h"
+
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 namespace {
 
-qint64 StatusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix(field);
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
-void ResetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 struct Measurement {
     double seconds = 0;
@@ -90,7 +68,7 @@ Measurement MeasureInChild(const Input &makeInput, const Command &command)
     if (child == 0) {
         close(channel[0]);
         Measurement m;
-        const qint64 startKiB = StatusKiB("VmRSS:");
+        const qint64 startKiB = bench::statusKiB("VmRSS:");
         auto *form = new TEditorForm(nullptr);
         auto editor = std::make_shared<TEditor>(form);
         form->Editor = editor;
@@ -110,17 +88,17 @@ Measurement MeasureInChild(const Input &makeInput, const Command &command)
         if (command.selectAll)
             form->SynEditor->SendScintilla(QsciScintillaBase::SCI_SELECTALL);
         const qint64 lengthBefore = text.byteLength();
-        const qint64 loadedKiB = StatusKiB("VmRSS:");
-        ResetPeak();
+        const qint64 loadedKiB = bench::statusKiB("VmRSS:");
+        bench::resetPeakMemory();
         QElapsedTimer timer;
         timer.start();
-        const double cpuStart = CpuSeconds();
+        const double cpuStart = bench::cpuSeconds();
         command.run(*editor);
         QCoreApplication::processEvents(); // the repaint after the change
-        m.cpuSeconds = CpuSeconds() - cpuStart;
+        m.cpuSeconds = bench::cpuSeconds() - cpuStart;
         m.seconds = timer.nsecsElapsed() / 1e9;
         m.changed = text.isModified() || text.byteLength() != lengthBefore;
-        const qint64 peakKiB = StatusKiB("VmHWM:");
+        const qint64 peakKiB = bench::statusKiB("VmHWM:");
         m.peakMiB = peakKiB / 1024.0;
         m.peakPerDoc = double(peakKiB - startKiB) * 1024.0 / double(documentBytes);
         m.extraPerDoc = double(peakKiB - loadedKiB) * 1024.0 / double(documentBytes);

@@ -27,37 +27,16 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "BenchSupport.h"
+
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 namespace {
 
-qint64 StatusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix(field);
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
-bool ResetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
 
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 struct Measurement {
     double seconds = 0;    // wall-clock time
@@ -81,18 +60,18 @@ Measurement MeasureInChild(const Input &makeInput, const Command &command)
     if (child == 0) {
         close(channel[0]);
         Measurement m;
-        const qint64 startKiB = StatusKiB("VmRSS:");
+        const qint64 startKiB = bench::statusKiB("VmRSS:");
         QString document = makeInput();
         const qsizetype documentBytes = Utf8Size(document);
         m.documentMiB = double(documentBytes) / MiB;
-        m.peakReset = ResetPeak();
+        m.peakReset = bench::resetPeakMemory();
         QElapsedTimer timer;
         timer.start();
-        const double cpuStart = CpuSeconds();
+        const double cpuStart = bench::cpuSeconds();
         m.resultSize = command(std::move(document));
-        m.cpuSeconds = CpuSeconds() - cpuStart;
+        m.cpuSeconds = bench::cpuSeconds() - cpuStart;
         m.seconds = timer.nsecsElapsed() / 1e9;
-        const qint64 peakKiB = StatusKiB("VmHWM:");
+        const qint64 peakKiB = bench::statusKiB("VmHWM:");
         m.peakMiB = peakKiB / 1024.0;
         m.peakPerDoc = double(peakKiB - startKiB) * 1024.0 / double(documentBytes);
         if (write(channel[1], &m, sizeof m) != sizeof m)

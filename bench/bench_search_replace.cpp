@@ -10,29 +10,19 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
+#include "BenchSupport.h"
+
 #include <cstdio>
 
 using Sci = QsciScintillaBase;
 
 namespace {
 
-// Lets the next peakMemory() report the peak from now on (the current size counts).
-void resetPeakMemory()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
 
 QString memoryLine(const char *key)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return QString::fromLatin1(line.mid(qstrlen(key)).trimmed());
-    return QStringLiteral("?");
+    const qint64 kib = bench::statusKiB(key);
+    return kib < 0 ? QStringLiteral("?") : QStringLiteral("%1 kB").arg(kib);
 }
 
 QByteArray makeDocument(int occurrences, int lineLength)
@@ -105,7 +95,7 @@ int main(int argc, char *argv[])
                         editor.SendScintilla(Sci::SCI_LINEFROMPOSITION, editor.SendScintilla(Sci::SCI_GETENDSTYLED)));
 
         const QString sizeBefore = memoryLine("VmRSS:");
-        resetPeakMemory();
+        bench::resetPeakMemory();
         int questions = 0;
         QElapsedTimer timer;
         timer.start();

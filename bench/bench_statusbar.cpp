@@ -1,6 +1,7 @@
 // Idle-time refresh of the status bar and caption: the time of one refresh for an empty
 // document, a 100 MB document of ordinary lines and a 100 MB document on one line, with the
 // caret at the end. Run by hand: build/bench_statusbar [megabytes]
+#include "BenchSupport.h"
 #include "MainWindowFixture.h"
 
 #include "app/ActionList.h"
@@ -11,15 +12,12 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
 long peakMegabytes()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
+    return long(bench::peakMemory() / (1024 * 1024));
 }
 
 void measure(MainWindowFixture &app, const char *label, const QByteArray &bytes)

@@ -5,39 +5,43 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
+#include <ctime>
 
 namespace bench {
 
+// A field of /proc/self/status in KiB ("VmHWM:", "VmRSS:"), or -1.
+inline qint64 statusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix(field);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
 // Peak resident memory of the process so far, in bytes (VmHWM).
-inline qint64 peakMemory()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return -1;
-}
+inline qint64 peakMemory() { return statusKiB("VmHWM:") * 1024; }
 
-// Current resident memory (VmRSS).
-inline qint64 currentMemory()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return -1;
-}
+// Current resident memory (VmRSS), in bytes.
+inline qint64 currentMemory() { return statusKiB("VmRSS:") * 1024; }
 
-// Lets the next peakMemory() start from the current resident size.
-inline void resetPeakMemory()
+// Lets the next peakMemory() start from the current resident size; false when the
+// system does not allow it.
+inline bool resetPeakMemory()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// Processor time of the process so far, in seconds.
+inline double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 inline double megabytes(qint64 bytes) { return double(bytes) / (1024.0 * 1024.0); }
