@@ -1,5 +1,5 @@
 // Opening a large page into a document: time and peak memory, and what idle time costs
-// afterwards. Run by hand: ./build/bench_open [megabytes]
+// afterwards. Run by hand: ./build/bench_open [megabytes] [one-line]
 
 #include "BenchSupport.h"
 #include "app/ActionList.h"
@@ -17,13 +17,18 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int megabytesWanted = argc > 1 ? QByteArray(argv[1]).toInt() : 50;
+    // "one-line": the whole page on a single line, as minified pages are.
+    const bool oneLine = argc > 2 && QByteArray(argv[2]) == "one-line";
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("big.htm"));
     {
         QFile out(file);
         out.open(QIODevice::WriteOnly);
-        out.write(bench::generatedPage(qint64(megabytesWanted) << 20));
+        QByteArray page = bench::generatedPage(qint64(megabytesWanted) << 20);
+        if (oneLine)
+            page.replace("\r\n", " ");
+        out.write(page);
     }
     const qint64 fileSize = QFileInfo(file).size();
 

@@ -65,7 +65,9 @@ void SciText::loadUtf8(const QByteArray &utf8)
     send(m_control, QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
     send(m_control, QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     send(m_control, QsciScintillaBase::SCI_SETSAVEPOINT);
-    send(m_control, QsciScintillaBase::SCI_GOTOPOS, 0);
+    // The caret to the start without scrolling it into view: the view is there already,
+    // and making sure would lay out the first line however long it is.
+    send(m_control, QsciScintillaBase::SCI_SETEMPTYSELECTION, 0);
     m_control->setReadOnly(readOnly);
 }
 

@@ -152,16 +152,17 @@ bool TEditor::OpenFile(const QString &fileName, QString *error)
     FileName = fileName;
     if (!Form)
         return true;
-    // The highlighter goes in before the text: set afterwards, it would colour the whole
-    // file at once instead of what is shown.
+    // The highlighter and the font go in before the text: set afterwards, the highlighter
+    // would colour the whole file at once, and a new font would lay out again what the
+    // control has laid out (a very long line takes seconds).
     Form->PickHighlighter();
+    const QFont font = sharedEditorFont();
+    SetEditorFont(font.family(), font.pointSize());
     if (!Form->loadFile(fileName, error))
         return false;
     WorkPath = folderWithSeparator(fileName);
     Form->text().setModified(false);
     Form->RefreshCaption();
-    const QFont font = sharedEditorFont();
-    SetEditorFont(font.family(), font.pointSize());
     return true;
 }
 

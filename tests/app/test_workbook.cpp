@@ -303,6 +303,21 @@ private slots:
         QCOMPARE(MainWindowFixture::readFile(file), saved);
     }
 
+    void tenMegabyteLineRoundTrip()
+    {
+        MainWindowFixture app;
+        QByteArray line(10 * 1024 * 1024, 'a');
+        for (qsizetype i = 0; i < line.size(); i += 997)
+            line[i] = '\xb9'; // not UTF-8: read as Windows-1250
+        line += "\n";
+        const QString file = app.writeFile(QStringLiteral("long.txt"), line);
+        QVERIFY(app.window().OpenDocument(file));
+        MainWindowFixture::settle();
+        QCOMPARE(app.control(0)->lines(), 1);
+        QVERIFY(app.form(0)->SaveOrSaveAs());
+        QVERIFY(MainWindowFixture::readFile(file) == line);
+    }
+
     void emptyLinesDisableSearching()
     {
         MainWindowFixture app;
