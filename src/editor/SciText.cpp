@@ -105,13 +105,15 @@ void SciText::replaceRange(qint64 start, qint64 end, const QByteArray &utf8)
     send(m_control, QsciScintillaBase::SCI_SCROLLCARET);
 }
 
-void SciText::replaceSelection(const QString &text)
+void SciText::replaceSelection(QString text)
 {
     const long start = send(m_control, QsciScintillaBase::SCI_GETSELECTIONSTART);
     const long end = send(m_control, QsciScintillaBase::SCI_GETSELECTIONEND);
     if (start == end && text.isEmpty())
         return;
-    replaceRange(start, end, text.toUtf8());
+    const QByteArray utf8 = text.toUtf8();
+    text = QString();
+    replaceRange(start, end, utf8);
 }
 
 void SciText::selectAll()

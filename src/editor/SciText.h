@@ -26,7 +26,9 @@ public:
     // Selection.
     bool hasSelection() const;
     QString selectedText() const;
-    void replaceSelection(const QString &text);  // one undoable step; caret after, no selection
+    // One undoable step; caret after, nothing selected. The text is released before the
+    // control takes the new one, so that a large rewrite holds one copy less at its peak.
+    void replaceSelection(QString text);
     void selectAll();
     qint64 selectionStart() const;
     qint64 selectionEnd() const;

@@ -181,8 +181,7 @@ void TEditor::RemoveTags()
         return;
     SciText text = Form->text();
     const KeptView view(text);
-    const QString result = html::RemoveTags(SelectionOrAll(text));
-    text.replaceSelection(result);
+    text.replaceSelection(html::RemoveTags(SelectionOrAll(text)));
 }
 
 void TEditor::ReformatCode(int indentWidth)
@@ -191,8 +190,7 @@ void TEditor::ReformatCode(int indentWidth)
         return;
     SciText text = Form->text();
     const KeptView view(text);
-    const QString result = html::ReformatCode(SelectionOrAll(text), indentWidth);
-    text.replaceSelection(result);
+    text.replaceSelection(html::ReformatCode(SelectionOrAll(text), indentWidth));
 }
 
 void TEditor::RemoveDoubleSpaces()
@@ -201,8 +199,7 @@ void TEditor::RemoveDoubleSpaces()
         return;
     SciText text = Form->text();
     const KeptView view(text);
-    const QString result = html::RemoveDoubleSpaces(SelectionOrAll(text));
-    text.replaceSelection(result);
+    text.replaceSelection(html::RemoveDoubleSpaces(SelectionOrAll(text)));
 }
 
 void TEditor::DeleteEmptyLines()
@@ -211,8 +208,7 @@ void TEditor::DeleteEmptyLines()
         return;
     SciText text = Form->text();
     const KeptView view(text);
-    const QString result = html::DeleteEmptyLines(SelectionOrAll(text));
-    text.replaceSelection(result);
+    text.replaceSelection(html::DeleteEmptyLines(SelectionOrAll(text)));
 }
 
 void TEditor::WrapToLineLength(int length)
@@ -221,8 +217,7 @@ void TEditor::WrapToLineLength(int length)
         return;
     SciText text = Form->text();
     const KeptView view(text);
-    const QString result = html::WrapToLineLength(SelectionOrAll(text), length);
-    text.replaceSelection(result);
+    text.replaceSelection(html::WrapToLineLength(SelectionOrAll(text), length));
 }
 
 void TEditor::SetTagCase(bool upper)
@@ -232,8 +227,7 @@ void TEditor::SetTagCase(bool upper)
     SciText text = Form->text();
     const KeptView view(text);
     text.selectAll();
-    const QString result = html::SetTagCase(text.selectedText(), upper);
-    text.replaceSelection(result);
+    text.replaceSelection(html::SetTagCase(text.selectedText(), upper));
 }
 
 void TEditor::ShiftIndent(int amount)
@@ -243,12 +237,13 @@ void TEditor::ShiftIndent(int amount)
     SciText text = Form->text();
     // The view stays where it was, before selecting everything could move it.
     const KeptView view(text);
-    const QString shifted = html::ShiftIndent(SelectionOrAll(text), amount);
+    QString shifted = html::ShiftIndent(SelectionOrAll(text), amount);
     const qint64 start = text.selectionStart();
-    text.replaceSelection(shifted);
+    const qint64 length = html::CharacterCount(shifted);
+    text.replaceSelection(std::move(shifted));
     // The rewritten block stays selected.
     text.setSelectionStart(start);
-    text.setSelectionEnd(start + html::CharacterCount(shifted));
+    text.setSelectionEnd(start + length);
 }
 
 void TEditor::SortLines(bool ascending)
@@ -257,7 +252,7 @@ void TEditor::SortLines(bool ascending)
         return;
     SciText text = Form->text();
     const KeptView view(text);
-    const std::optional<QString> sorted = html::SortLines(text.selectedText(), ascending);
+    std::optional<QString> sorted = html::SortLines(text.selectedText(), ascending);
     if (sorted)
-        text.replaceSelection(*sorted);
+        text.replaceSelection(std::move(*sorted));
 }
