@@ -135,7 +135,7 @@ int main(int argc, char *argv[])
          [](QString &&t) { return html::SetTagCase(std::move(t), true).size(); }},
         {"RemoveDoubleSpaces", page5, page50,
          [](QString &&t) { return html::RemoveDoubleSpaces(std::move(t)).size(); }},
-        {"DeleteEmptyLines", page5, page50, [](QString &&t) { return html::DeleteEmptyLines(t).size(); }},
+        {"DeleteEmptyLines", page5, page50, [](QString &&t) { return html::DeleteEmptyLines(std::move(t)).size(); }},
         {"WrapToLineLength(80)", page5, page50,
          [](QString &&t) { return html::WrapToLineLength(t, 80).size(); }},
         {"ShiftIndent(4)", page5, page50, [](QString &&t) { return html::ShiftIndent(t, 4).size(); }},

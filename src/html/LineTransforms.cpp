@@ -2,19 +2,72 @@
 
 #include "html/LineList.h"
 
+#include <cstring>
+#include <string>
+
 namespace html {
 
-QString DeleteEmptyLines(QStringView text)
+namespace {
+// Whether every CR of the text starts a CR LF pair and every LF ends one.
+bool OnlyCrLfBreaks(QStringView text)
 {
-    QString result;
-    result.reserve(text.size() + LineBreak.size());
-    ForEachLine(text, [&result](QStringView line) {
-        if (Trimmed(line).isEmpty())
-            return;
-        result += line;
-        result += LineBreak;
-    });
-    return result;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r') {
+            if (i + 1 >= size || text[i + 1] != u'\n')
+                return false;
+            ++i;
+        } else if (c == u'\n') {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+QString DeleteEmptyLines(QString text)
+{
+    if (!OnlyCrLfBreaks(text)) {
+        // Lone CR or LF breaks grow into CR LF: the result goes into a new string.
+        QString result;
+        result.reserve(text.size() + text.size() / 8 + LineBreak.size());
+        ForEachLine(text, [&result](QStringView line) {
+            if (Trimmed(line).isEmpty())
+                return;
+            result += line;
+            result += LineBreak;
+        });
+        return result;
+    }
+    // The editor's own text: kept lines only move towards the start, so the work is done
+    // in place, without a second copy of a large document.
+    const qsizetype size = text.size();
+    char16_t *data = reinterpret_cast<char16_t *>(text.data());
+    qsizetype write = 0;
+    qsizetype start = 0;
+    bool lastHadBreak = true;
+    while (start < size) {
+        const char16_t *found = std::char_traits<char16_t>::find(data + start, size_t(size - start), u'\r');
+        const qsizetype end = found ? found - data : size;
+        const QStringView line(data + start, end - start);
+        if (!Trimmed(line).isEmpty()) {
+            if (write != start)
+                std::memmove(data + write, data + start, size_t(end - start) * sizeof(char16_t));
+            write += end - start;
+            if (end < size) {
+                data[write++] = u'\r';
+                data[write++] = u'\n';
+            } else {
+                lastHadBreak = false;
+            }
+        }
+        start = end < size ? end + 2 : size;
+    }
+    text.truncate(write);
+    if (!lastHadBreak)
+        text += LineBreak;
+    return text;
 }
 
 QString RemoveDoubleSpaces(QString text)

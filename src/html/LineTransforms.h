@@ -11,7 +11,7 @@
 namespace html {
 
 // Drops every line that is empty once trimmed; every remaining line ends with CR LF.
-QString DeleteEmptyLines(QStringView text);
+QString DeleteEmptyLines(QString text);
 
 // Every run of spaces becomes one space. Tabs and line breaks are left alone.
 QString RemoveDoubleSpaces(QString text);

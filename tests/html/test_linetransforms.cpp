@@ -77,6 +77,17 @@ void TestLineTransforms::deleteEmptyLinesMatchesLineList()
         }
         QCOMPARE(DeleteEmptyLines(text), JoinLines(kept));
     }
+    // Texts whose breaks are all CR LF (the editor's own) take the in-place path.
+    const QStringList crLfPieces = {"a", " ", "\t", "\r\n", "\r\n", "\x01", "ż"};
+    for (int round = 0; round < 5000; ++round) {
+        const QString text = RandomText(random, crLfPieces, 20);
+        QStringList kept;
+        for (const QString &line : SplitLines(text)) {
+            if (!Trimmed(line).isEmpty())
+                kept << line;
+        }
+        QCOMPARE(DeleteEmptyLines(text), JoinLines(kept));
+    }
 }
 
 void TestLineTransforms::removesDoubleSpaces_data()
