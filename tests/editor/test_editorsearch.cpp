@@ -231,6 +231,29 @@ private slots:
         QCOMPARE(form->text().text(), QStringLiteral("ab ab ab"));
     }
 
+    // Alt+letter or F10 gives the focus to the menu bar: the menu that opens must still
+    // offer the search commands for the document being edited.
+    void menuOpenedFromTheKeyboardKeepsTheSearchCommands()
+    {
+        MainWindowFixture app;
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "ab ab ab")));
+        app.focusDocument(0);
+        TSynEdit *control = app.control(0);
+        QVERIFY(app.isEnabled(QStringLiteral("actSearchFind")));
+
+        QFocusEvent toMenuBar(QEvent::FocusOut, Qt::MenuBarFocusReason);
+        QCoreApplication::sendEvent(control, &toMenuBar);
+        QCOMPARE(ActiveSearchActions.get(), static_cast<ISearchActions *>(app.document(0)));
+        QVERIFY(app.isEnabled(QStringLiteral("actSearchFind")));
+        QVERIFY(app.isEnabled(QStringLiteral("actSearchReplace")));
+
+        // The focus moving on to another control does end it.
+        QFocusEvent toOtherControl(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(control, &toOtherControl);
+        QVERIFY(!ActiveSearchActions);
+        QVERIFY(!app.isEnabled(QStringLiteral("actSearchFind")));
+    }
+
     void nothingFoundCollapsesTheSelection_data()
     {
         QTest::addColumn<bool>("backwards");
