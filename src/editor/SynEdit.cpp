@@ -167,8 +167,10 @@ void TSynEdit::focusInEvent(QFocusEvent *event)
 void TSynEdit::focusOutEvent(QFocusEvent *event)
 {
     QsciScintilla::focusOutEvent(event);
-    // Opening a menu or a modal window, or switching to another program, keeps the
-    // document active: it stops being active only when the focus moves to another control.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+    // Opening a menu (by mouse or, through the menu bar, by keyboard) or a modal window, or
+    // switching to another program, keeps the document active: it stops being active only
+    // when the focus moves to another control.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason && reason != Qt::ActiveWindowFocusReason)
         emit focusLeft();
 }
