@@ -235,6 +235,20 @@ void TestHtmlCommands::skeletonCannotBeUndone()
     QVERIFY(app.document(0)->IsModified());
     doc.undo();
     QVERIFY(!doc.content().contains(QStringLiteral("stara treść")));
+    // The text still differs from what the document held, so it stays modified whatever
+    // is undone or redone.
+    QCOMPARE(doc.content(), html::PageSkeletonText());
+    QVERIFY(app.document(0)->IsModified());
+    app.control(0)->redo();
+    QVERIFY(app.document(0)->IsModified());
+    // Typing and undoing the typing, then undoing further, lands on the skeleton still
+    // modified.
+    SciText text = doc.text();
+    text.replaceSelection(QStringLiteral("x"));
+    doc.undo();
+    doc.undo();
+    QCOMPARE(doc.content(), html::PageSkeletonText());
+    QVERIFY(app.document(0)->IsModified());
 }
 
 void TestHtmlCommands::styleSheetLinkGoesAboveTheLastHeadEnd()
