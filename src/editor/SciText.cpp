@@ -221,6 +221,19 @@ void SciText::setModified(bool modified)
     }
 }
 
+void SciText::setModifiedUntilSaved()
+{
+    // A save point on a branch of the history that was left behind can never be reached
+    // again: take a (container) step, mark it as saved, step back and take another step.
+    send(m_control, QsciScintillaBase::SCI_ADDUNDOACTION, 0, 0);
+    send(m_control, QsciScintillaBase::SCI_SETSAVEPOINT);
+    send(m_control, QsciScintillaBase::SCI_UNDO);
+    send(m_control, QsciScintillaBase::SCI_ADDUNDOACTION, 0, 0);
+    // The last word on the flag is "modified", whatever the control reported on the way,
+    // so that QScintilla's flag and the document's follow.
+    emit m_control->SCN_SAVEPOINTLEFT();
+}
+
 void SciText::emptyUndoBuffer()
 {
     send(m_control, QsciScintillaBase::SCI_EMPTYUNDOBUFFER);

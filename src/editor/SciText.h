@@ -45,6 +45,9 @@ public:
 
     bool isModified() const;
     void setModified(bool modified);
+    // Marks the document modified so that no undo or redo brings it back to unmodified;
+    // only a save does. For a text that replaced the document without undo history.
+    void setModifiedUntilSaved();
     void emptyUndoBuffer();
 
     // Offsets and the control's byte positions.

@@ -86,7 +86,8 @@ void TEditor::InsertPageSkeleton()
     SciText text = Form->text();
     // Whatever the document held is gone for good: no undo history survives.
     text.loadUtf8(html::PageSkeletonText().toUtf8());
-    text.setModified(true);
+    // Nothing can bring the old text back, so nothing may make the new one count as saved.
+    text.setModifiedUntilSaved();
     // Where the page's content goes.
     text.setCaretLineColumn(14, 1);
 }

@@ -86,6 +86,7 @@ private slots:
     void wrapAndGoToLineAskForNumbers();
     void wordCleanupAsksBeforeTakingEverything();
     void enableRules();
+    void commandsStayEnabledInAMenuOpenedByKey();
     void shortcutsReachTheCommands();
     void commandsHaveTheirPlaces();
 };
@@ -234,6 +235,20 @@ void TestHtmlCommands::skeletonCannotBeUndone()
     QVERIFY(app.document(0)->IsModified());
     doc.undo();
     QVERIFY(!doc.content().contains(QStringLiteral("stara treść")));
+    // The text still differs from what the document held, so it stays modified whatever
+    // is undone or redone.
+    QCOMPARE(doc.content(), html::PageSkeletonText());
+    QVERIFY(app.document(0)->IsModified());
+    app.control(0)->redo();
+    QVERIFY(app.document(0)->IsModified());
+    // Typing and undoing the typing, then undoing further, lands on the skeleton still
+    // modified.
+    SciText text = doc.text();
+    text.replaceSelection(QStringLiteral("x"));
+    doc.undo();
+    doc.undo();
+    QCOMPARE(doc.content(), html::PageSkeletonText());
+    QVERIFY(app.document(0)->IsModified());
 }
 
 void TestHtmlCommands::styleSheetLinkGoesAboveTheLastHeadEnd()
@@ -377,6 +392,23 @@ void TestHtmlCommands::enableRules()
     doc.set(QStringLiteral("abc"), 0, 2);
     for (const QString &name : SelectionCommandNames)
         QVERIFY2(app.isEnabled(name), qPrintable(name));
+}
+
+void TestHtmlCommands::commandsStayEnabledInAMenuOpenedByKey()
+{
+    MainWindowFixture app;
+    app.trigger(QStringLiteral("actFileNew"));
+    app.focusDocument(0);
+    QVERIFY(ActiveEditor);
+    // Alt+H gives the menu bar the keyboard and opens the HTML menu; the document stays the
+    // active one, so its commands can be chosen there.
+    QTest::keyClick(app.control(0), Qt::Key_H, Qt::AltModifier);
+    MainWindowFixture::settle();
+    QMenu *htmlMenu = app.window().menuNamed(QStringLiteral("mHtml"));
+    QVERIFY(htmlMenu->isVisible());
+    QVERIFY(ActiveEditor);
+    QVERIFY(app.isEnabled(QStringLiteral("htmComment")));
+    htmlMenu->hide();
 }
 
 void TestHtmlCommands::shortcutsReachTheCommands()
