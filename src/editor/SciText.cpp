@@ -208,17 +208,10 @@ bool SciText::isModified() const
 
 void SciText::setModified(bool modified)
 {
-    if (!modified) {
+    if (modified)
+        setModifiedUntilSaved();
+    else
         send(m_control, QsciScintillaBase::SCI_SETSAVEPOINT);
-    } else if (!isModified()) {
-        // The control has no "set modified" message: a container undo action moves the
-        // document away from its save point without changing the text.
-        send(m_control, QsciScintillaBase::SCI_ADDUNDOACTION, 0, 0);
-        // The control sends no notification when it leaves its save point this way; give
-        // the one it would send, so that QScintilla's own flag (isModified) and the
-        // document's cached flags follow.
-        emit m_control->SCN_SAVEPOINTLEFT();
-    }
 }
 
 void SciText::setModifiedUntilSaved()

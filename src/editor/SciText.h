@@ -44,9 +44,10 @@ public:
     void setCaretLineColumn(int line1, int column1); // 1-based, brought into range
 
     bool isModified() const;
+    // False makes the current state the saved one. True marks the document modified so
+    // that no undo or redo brings it back to unmodified, only a save does: what changed
+    // (a code page, a text without undo history) is not in the undo history.
     void setModified(bool modified);
-    // Marks the document modified so that no undo or redo brings it back to unmodified;
-    // only a save does. For a text that replaced the document without undo history.
     void setModifiedUntilSaved();
     void emptyUndoBuffer();
 

@@ -51,9 +51,12 @@ void recodeDocument(TEditor &editor, ByteRecoding recoding)
         }
         form.setTextLayout(layout);
     }
+    // A changed text is a change like any other (one undo step); an unchanged one is
+    // still a document to save.
     if (recoded.utf8 != before)
         replaceWholeText(editor, text, recoded.utf8);
-    text.setModified(true);
+    else
+        text.setModified(true);
 }
 
 // Rewrites the first charset declaration of the text as one undoable step.

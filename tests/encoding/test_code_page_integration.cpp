@@ -210,6 +210,10 @@ void TestCodePageIntegration::changesCodePageWithoutCharset()
     QCOMPARE(fixture.form(0)->text().line(0), QString::fromLatin1(head));
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("iso.html (Win)"));
     QVERIFY(fixture.document(0)->IsModified());
+    // The code page is not part of the undo history: undoing cannot make the document
+    // look saved while the file still holds the old code page.
+    fixture.document(0)->EditUndo();
+    QVERIFY(fixture.document(0)->IsModified());
     QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
     QCOMPARE(MainWindowFixture::readFile(file), head + "\r\n<p>\xB9\x9C\x9F</p>\r\n");
 }
