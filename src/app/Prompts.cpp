@@ -1,5 +1,7 @@
 #include "app/Prompts.h"
 
+#include "app/ListedFont.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -83,7 +85,7 @@ public:
     {
         // No effects section: only family, style and size can be chosen. Qt's dialog has
         // no option for that; its underline and strike-out boxes sit in one group box.
-        QFontDialog dialog(initial, parent);
+        QFontDialog dialog(fontWithListedFamily(initial), parent);
         dialog.setOption(QFontDialog::DontUseNativeDialog);
         for (QCheckBox *effect : dialog.findChildren<QCheckBox *>())
             if (qobject_cast<QGroupBox *>(effect->parentWidget()))
