@@ -25,9 +25,7 @@
 #include <QLocale>
 #include <QTabWidget>
 
-#include <sys/wait.h>
 #include <time.h>
-#include <unistd.h>
 
 #include "BenchSupport.h"
 
@@ -61,12 +59,7 @@ struct Command {
 
 Measurement MeasureInChild(const Input &makeInput, const Command &command)
 {
-    int channel[2];
-    if (pipe(channel) != 0)
-        return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
+    return bench::inChildProcess<Measurement>([&]() {
         Measurement m;
         const qint64 startKiB = bench::statusKiB("VmRSS:");
         auto *form = new TEditorForm(nullptr);
@@ -102,18 +95,8 @@ Measurement MeasureInChild(const Input &makeInput, const Command &command)
         m.peakMiB = peakKiB / 1024.0;
         m.peakPerDoc = double(peakKiB - startKiB) * 1024.0 / double(documentBytes);
         m.extraPerDoc = double(peakKiB - loadedKiB) * 1024.0 / double(documentBytes);
-        if (write(channel[1], &m, sizeof m) != sizeof m)
-            _exit(1);
-        _exit(0);
-    }
-    close(channel[1]);
-    Measurement m;
-    if (read(channel[0], &m, sizeof m) != sizeof m)
-        m = {};
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return m;
+        return m;
+    });
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QString>
 #include <ctime>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace bench {
 
@@ -42,6 +45,33 @@ inline double cpuSeconds()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Runs measure() in a child process and returns what it reported, so that every
+// measurement has a peak memory of its own. T must be trivially copyable; a failed child
+// gives T's default.
+template <typename T>
+T inChildProcess(const std::function<T()> &measure)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const T result = measure();
+        _exit(write(channel[1], &result, sizeof result) == sizeof result ? 0 : 1);
+    }
+    close(channel[1]);
+    T result{};
+    if (child < 0 || read(channel[0], &result, sizeof result) != sizeof result)
+        result = T{};
+    close(channel[0]);
+    if (child > 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    return result;
 }
 
 inline double megabytes(qint64 bytes) { return double(bytes) / (1024.0 * 1024.0); }
