@@ -116,6 +116,27 @@ void SciText::replaceSelection(QString text)
     replaceRange(start, end, utf8);
 }
 
+QByteArrayView SciText::selectedUtf8() const
+{
+    const long start = send(m_control, QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long end = send(m_control, QsciScintillaBase::SCI_GETSELECTIONEND);
+    if (end <= start)
+        return {};
+    const auto *data = reinterpret_cast<const char *>(
+        send(m_control, QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start),
+             static_cast<long>(end - start)));
+    return QByteArrayView(data, end - start);
+}
+
+void SciText::replaceSelectionUtf8(const QByteArray &utf8)
+{
+    const long start = send(m_control, QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long end = send(m_control, QsciScintillaBase::SCI_GETSELECTIONEND);
+    if (start == end && utf8.isEmpty())
+        return;
+    replaceRange(start, end, utf8);
+}
+
 void SciText::selectAll()
 {
     // Unlike setting the selection, this does not scroll to the end (which would make the

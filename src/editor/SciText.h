@@ -6,6 +6,7 @@
 // length-aware messages, so a NUL character is kept like any other.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 class QsciScintilla;
@@ -29,6 +30,10 @@ public:
     // One undoable step; caret after, nothing selected. The text is released before the
     // control takes the new one, so that a large rewrite holds one copy less at its peak.
     void replaceSelection(QString text);
+    // The selection as the control's own UTF-8, without a copy: valid until the text changes.
+    QByteArrayView selectedUtf8() const;
+    // replaceSelection for UTF-8 text.
+    void replaceSelectionUtf8(const QByteArray &utf8);
     void selectAll();
     qint64 selectionStart() const;
     qint64 selectionEnd() const;

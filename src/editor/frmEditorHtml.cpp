@@ -218,7 +218,10 @@ void TEditor::WrapToLineLength(int length)
         return;
     SciText text = Form->text();
     const KeptView view(text);
-    text.replaceSelection(html::WrapToLineLength(SelectionOrAll(text), length));
+    if (!text.hasSelection())
+        text.selectAll();
+    // On the control's own UTF-8: no UTF-16 copy of what may be a very large text.
+    text.replaceSelectionUtf8(html::WrapToLineLength(text.selectedUtf8(), length));
 }
 
 void TEditor::SetTagCase(bool upper)

@@ -75,6 +75,7 @@ private slots:
     void wraps_data();
     void wraps();
     void matchesRereadingRule();
+    void countsCharactersNotBytes();
 };
 
 void TestLineWrapping::wraps_data()
@@ -114,7 +115,8 @@ void TestLineWrapping::wraps()
 
 void TestLineWrapping::matchesRereadingRule()
 {
-    const QStringList pieces = {"a", "b", "xyz", " ", " ", "-", "\t", "\"", "'", "\r\n", "\r", "\n"};
+    // Polish letters take two bytes in the editor's UTF-8 and still count as one character.
+    const QStringList pieces = {"a", "ż", "xyz", "łódź", " ", " ", "-", "\t", "\"", "'", "\r\n", "\r", "\n"};
     QRandomGenerator random(1234);
     for (int round = 0; round < 20000; ++round) {
         QString text;
@@ -129,6 +131,15 @@ void TestLineWrapping::matchesRereadingRule()
             QCOMPARE(actual, expected);
         }
     }
+}
+
+void TestLineWrapping::countsCharactersNotBytes()
+{
+    // Ten characters, twenty-one bytes in UTF-8: the line breaks after the ten.
+    const QString line = QStringLiteral("ąęść żźł \U0001F600łódź");
+    QCOMPARE(WrapToLineLength(line, 10), QStringLiteral("ąęść żźł \r\n\U0001F600łódź"));
+    QCOMPARE(WrapToLineLength(QByteArrayView(line.toUtf8()), 10),
+             QStringLiteral("ąęść żźł \r\n\U0001F600łódź").toUtf8());
 }
 
 VYN_TEST_MAIN(TestLineWrapping)
