@@ -241,13 +241,16 @@ void TEditor::ShiftIndent(int amount)
     SciText text = Form->text();
     // The view stays where it was, before selecting everything could move it.
     const KeptView view(text);
-    QString shifted = html::ShiftIndent(SelectionOrAll(text), amount);
+    if (!text.hasSelection())
+        text.selectAll();
+    // On the control's own UTF-8: no UTF-16 copy of what may be a very large text.
+    const QByteArray shifted = html::ShiftIndent(text.selectedUtf8(), amount);
     const qint64 start = text.selectionStart();
-    const qint64 length = html::CharacterCount(shifted);
-    text.replaceSelection(std::move(shifted));
+    const qint64 startPosition = text.positionFromOffset(start);
+    text.replaceSelectionUtf8(shifted);
     // The rewritten block stays selected.
     text.setSelectionStart(start);
-    text.setSelectionEnd(start + length);
+    text.setSelectionEnd(text.offsetFromPosition(startPosition + shifted.size()));
 }
 
 void TEditor::SortLines(bool ascending)

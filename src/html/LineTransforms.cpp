@@ -2,6 +2,7 @@
 
 #include "html/LineList.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -190,27 +191,40 @@ QString SelectionToLowerCase(const QString &text, const QLocale &locale)
     return locale.toLower(text);
 }
 
-QString ShiftIndent(QStringView text, int amount)
+QByteArray ShiftIndent(QByteArrayView text, int amount)
 {
-    const qsizetype lineCount = CountLines(text);
-    const qsizetype added = amount > 0 ? qsizetype(amount) * lineCount : 0;
-    QString result;
-    result.reserve(text.size() + added + LineBreak.size() * lineCount);
-    const QString indent(qMax(amount, 0), u' ');
+    const char *data = text.data();
+    const qsizetype size = text.size();
+    const qsizetype breaks = std::count(data, data + size, '\n');
+    QByteArray result;
+    result.reserve(size + (qsizetype(qMax(amount, 0)) + 2) * (breaks + 1));
+    const QByteArray indent(qMax(amount, 0), ' ');
     const qsizetype removable = amount < 0 ? -qsizetype(amount) : 0;
-    ForEachLine(text, [&](QStringView line) {
+    // Lines end at CR LF, a lone CR or a lone LF; each is written back with CR LF.
+    qsizetype start = 0;
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        qsizetype from = start;
         if (amount >= 0) {
             result += indent;
         } else {
-            qsizetype spaces = 0;
-            while (spaces < removable && spaces < line.size() && line[spaces] == u' ')
-                ++spaces;
-            line = line.sliced(spaces);
+            while (from - start < removable && from < end && data[from] == ' ')
+                ++from;
         }
-        result += line;
-        result += LineBreak;
-    });
+        result.append(data + from, end - from);
+        result.append("\r\n", 2);
+        if (end < size)
+            end += data[end] == '\r' && end + 1 < size && data[end + 1] == '\n' ? 2 : 1;
+        start = end;
+    }
     return result;
+}
+
+QString ShiftIndent(QStringView text, int amount)
+{
+    return QString::fromUtf8(ShiftIndent(QByteArrayView(text.toUtf8()), amount));
 }
 
 namespace {

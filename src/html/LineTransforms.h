@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -31,6 +33,8 @@ QString SelectionToLowerCase(const QString &text, const QLocale &locale = QLocal
 // amount >= 0 puts that many spaces in front of every line, empty ones included;
 // amount < 0 removes up to -amount leading spaces (never tabs). Every line ends with CR LF.
 QString ShiftIndent(QStringView text, int amount);
+// The same on UTF-8 text, as the editor control holds it.
+QByteArray ShiftIndent(QByteArrayView utf8, int amount);
 
 // The date in the locale's short format, a space and the time in its long format; at
 // exactly midnight the time is left out.

@@ -185,6 +185,13 @@ void TestHtmlCommands::shiftIndentSelectsTheRewrittenBlock()
     doc.undo();
     QCOMPARE(doc.content(), QStringLiteral("x\r\n    a\r\n      b\r\ny"));
 
+    // Offsets count characters: Polish letters and an emoji before and inside the block.
+    doc.set(QStringLiteral("ż\r\nął\r\n\U0001F600\r\n"), 3, 11);
+    QVERIFY(app.trigger(QStringLiteral("edtAddIndent")));
+    QCOMPARE(doc.content(), QStringLiteral("ż\r\n    ął\r\n    \U0001F600\r\n"));
+    QCOMPARE(doc.selectionStart(), 3);
+    QCOMPARE(doc.selectionEnd(), 3 + 15);
+
     // With nothing selected the whole text is indented, a tab is never taken away.
     doc.set(QStringLiteral("\tc"), 0, 0);
     QVERIFY(app.trigger(QStringLiteral("edtDelIndent")));

@@ -209,7 +209,7 @@ void TestLineTransforms::shiftsIndent()
 
 void TestLineTransforms::shiftIndentMatchesLineList()
 {
-    const QStringList pieces = {" ", " ", "a", "\t", "\r\n", "\n", "\r"};
+    const QStringList pieces = {" ", " ", "a", "ż", "\t", "\r\n", "\n", "\r"};
     QRandomGenerator random(3);
     for (int round = 0; round < 3000; ++round) {
         const QString text = RandomText(random, pieces, 25);
