@@ -1,5 +1,6 @@
 #include "dialogs/dlgSearchText.h"
 
+#include "dialogs/OkCancelButtons.h"
 #include "dialogs/SearchHistory.h"
 
 #include <QCheckBox>
@@ -99,13 +100,9 @@ TTextSearchDialog::TTextSearchDialog(QWidget *parent)
     groups->addWidget(gbSearchOptions, 3);
     groups->addWidget(rgSearchDirection, 2);
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Anuluj"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelButtons okCancel = makeOkCancelButtons(this);
+    btnOK = okCancel.ok;
+    btnCancel = okCancel.cancel;
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnOK);

@@ -1,7 +1,8 @@
 #include "encoding/Convert.h"
 
-#include "encoding/CodePageCommand.h"
 #include "app/SharedState.h"
+#include "dialogs/OkCancelButtons.h"
+#include "encoding/CodePageCommand.h"
 #include "encoding/CodePages.h"
 
 #include <QCheckBox>
@@ -36,13 +37,9 @@ TfrmConvert::TfrmConvert(QWidget *parent)
     chbChangeCharset->setObjectName(QStringLiteral("chbChangeCharset"));
     chbChangeCharset->setChecked(true);
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Anuluj"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelButtons okCancel = makeOkCancelButtons(this);
+    btnOK = okCancel.ok;
+    btnCancel = okCancel.cancel;
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);

@@ -1,0 +1,13 @@
+#pragma once
+// The "OK" (default, accepts) and "Anuluj" (rejects, Esc) buttons of the program's dialogs,
+// named btnOK and btnCancel.
+
+class QDialog;
+class QPushButton;
+
+struct OkCancelButtons {
+    QPushButton *ok;
+    QPushButton *cancel;
+};
+
+OkCancelButtons makeOkCancelButtons(QDialog *dialog);
