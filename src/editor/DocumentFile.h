@@ -22,6 +22,8 @@ struct TextLayout {
     // The file began with a UTF-8 byte-order mark, which is not part of the text; it is
     // written again while the document is written as UTF-8.
     bool utf8ByteOrderMark = false;
+
+    bool operator==(const TextLayout &) const = default;
 };
 
 struct LoadedText {

@@ -48,9 +48,10 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
     // start of the document for assistive tools, which makes typing at the end of a large
     // file slow. Without an assistive tool running, only the notifications that come
     // before a change are asked for: they cost nothing, and contentChanged follows once
-    // the change is done.
+    // the change is done. Undoing and redoing the program's own undo steps is reported too.
     if (!QAccessible::isActive())
-        SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
+        SendScintilla(SCI_SETMODEVENTMASK,
+                      static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER));
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int, int, int, int, int, int, int) {
                 const int changes = SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT;

@@ -264,6 +264,17 @@ TEditorForm::TEditorForm(QWidget *owner) : QWidget(owner)
     connect(SynEditor, &TSynEdit::contentChanged, this, &TEditorForm::SynEditorChange);
     connect(SynEditor, &QsciScintilla::selectionChanged, this, &TEditorForm::SynEditorStatusChange);
     connect(SynEditor, &QsciScintilla::modificationChanged, this, &TEditorForm::SynEditorStatusChange);
+    connect(SynEditor, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int type, const char *, int, int, int, int, int, int token, int) {
+                // An undone or redone layout change of changeTextLayoutUndoably.
+                if (!(type & QsciScintillaBase::SC_MOD_CONTAINER) || token < 1 || token > m_layoutChanges.size())
+                    return;
+                const auto &change = m_layoutChanges.at(token - 1);
+                if (type & QsciScintillaBase::SC_PERFORMED_UNDO)
+                    m_layout = change.first;
+                else if (type & QsciScintillaBase::SC_PERFORMED_REDO)
+                    m_layout = change.second;
+            });
     connect(SynEditor, &TSynEdit::focusEntered, this, &TEditorForm::SynEditorEnter);
     connect(SynEditor, &TSynEdit::focusLeft, this, &TEditorForm::SynEditorExit);
 }
@@ -462,6 +473,17 @@ void TEditorForm::setHighlighter(const HighlighterInfo *highlighter)
         old->deleteLater();
     const QFont font = SynEditor->font();
     SynEditor->setEditorFont(font.family(), font.pointSize());
+}
+
+void TEditorForm::changeTextLayoutUndoably(const TextLayout &layout)
+{
+    m_layoutChanges.append({m_layout, layout});
+    m_layout = layout;
+    SynEditor->SendScintilla(QsciScintillaBase::SCI_ADDUNDOACTION, static_cast<unsigned long>(m_layoutChanges.size()),
+                             long(QsciScintillaBase::UNDO_MAY_COALESCE));
+    // Leaving the save point this way is not announced by the control.
+    if (SynEditor->SendScintilla(QsciScintillaBase::SCI_GETMODIFY) && !SynEditor->isModified())
+        emit SynEditor->SCN_SAVEPOINTLEFT();
 }
 
 bool TEditorForm::loadFile(const QString &fileName, QString *error)

@@ -149,6 +149,9 @@ public:
     void setCodePage(int codePage);
     const TextLayout &textLayout() const { return m_layout; }
     void setTextLayout(const TextLayout &layout) { m_layout = layout; }
+    // Changes how the bytes are read back (the layout) as part of the current undo step, so
+    // that undo and redo bring the layout back together with the text.
+    void changeTextLayoutUndoably(const TextLayout &layout);
 
     // Search and replace (frmEditorSearch.cpp). While false, the next search in this
     // document covers its whole scope; once anything was searched here, searches go on
@@ -179,6 +182,9 @@ private:
 
     const HighlighterInfo *m_highlighter = nullptr;
     TextLayout m_layout;
+    // Layouts before and after each undoable layout change; the undo step's token is the
+    // index plus one.
+    QList<std::pair<TextLayout, TextLayout>> m_layoutChanges;
     bool m_shownOnce = false;
 };
 

@@ -49,14 +49,20 @@ void recodeDocument(TEditor &editor, ByteRecoding recoding)
             if (layout.utf8ByteOrderMark)
                 recoded.utf8.remove(0, Utf8ByteOrderMark.size());
         }
-        form.setTextLayout(layout);
     }
-    // A changed text is a change like any other (one undo step); an unchanged one is
-    // still a document to save.
-    if (recoded.utf8 != before)
+    // The new text and how it is read back are one undo step: undone, the old bytes come
+    // back exactly.
+    if (recoded.utf8 != before) {
+        const SciText::UndoStep step(text);
         replaceWholeText(editor, text, recoded.utf8);
-    else
+        if (asRead)
+            form.changeTextLayoutUndoably(layout);
+    } else if (asRead && layout != form.textLayout()) {
+        // The same characters, written back as other bytes.
+        form.changeTextLayoutUndoably(layout);
+    } else {
         text.setModified(true);
+    }
 }
 
 // Rewrites the first charset declaration of the text as one undoable step.

@@ -63,6 +63,7 @@ private slots:
     void changesCodePageWithoutCharset();
     void sameCodePageOrCancelChangesNothing();
     void recodesBytesOfUndefinedPage();
+    void undoingARecodingRestoresTheBytes();
     void savingAsksAboutCharactersTheCodePageLacks_data();
     void savingAsksAboutCharactersTheCodePageLacks();
     void byteOrderMarkSurvivesUneditedSave();
@@ -273,6 +274,38 @@ void TestCodePageIntegration::recodesBytesOfUndefinedPage()
     QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
     QCOMPARE(MainWindowFixture::readFile(file), QByteArray("<p>\xC4\x85\xC5\x9B\xC5\xBA</p>\r\n"));
     QVERIFY(fixture.prompts.unexpected.isEmpty());
+}
+
+void TestCodePageIntegration::undoingARecodingRestoresTheBytes()
+{
+    MainWindowFixture fixture;
+    // Not UTF-8, so shown as Windows-1250; recoded to UTF-8 it reads as UTF-8.
+    const QByteArray original("<p>\xB9\x9C\x9F</p>\r\n");
+    const QString file = fixture.writeFile(QStringLiteral("bytes.html"), original);
+    QVERIFY(fixture.window().OpenDocument(file));
+    fixture.focusDocument(0);
+    TEditor *editor = fixture.document(0);
+    SciText text = fixture.form(0)->text();
+
+    DialogSeen seen;
+    fixture.prompts.dialogs.push_back(chooseCodePages(seen, 3, 2, true));
+    QVERIFY(fixture.trigger(QStringLiteral("actCodePage")));
+    QCOMPARE(text.line(0), QStringLiteral("<p>ąśź</p>"));
+
+    // The same letters, now written back as UTF-8.
+    QVERIFY(editor->IsModified());
+    // Undone, the way the text is written back returns too: the document is as saved, and
+    // saving it writes the file's own bytes.
+    editor->EditUndo();
+    QCOMPARE(text.line(0), QStringLiteral("<p>ąśź</p>"));
+    QVERIFY(!editor->IsModified());
+    QVERIFY(fixture.form(0)->SaveOrSaveAs());
+    QCOMPARE(MainWindowFixture::readFile(file), original);
+
+    // Redone, the recoded bytes are written.
+    editor->EditRedo();
+    QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
+    QCOMPARE(MainWindowFixture::readFile(file), QByteArray("<p>\xC4\x85\xC5\x9B\xC5\xBA</p>\r\n"));
 }
 
 void TestCodePageIntegration::savingAsksAboutCharactersTheCodePageLacks_data()
