@@ -3,18 +3,24 @@
 #include "html/MarkerSearch.h"
 
 #include <cstring>
+#include <optional>
 
 namespace html {
 
 const std::array<WordCleanupRule, 8> WordCleanupRules = {{
-    {u"style='", u"' ", u"'>"},
-    {u"class=", u" ", u">"},
-    {u"<style>", u"</style> ", u"</style>\r"},
-    {u"<!--", u"--> ", u"-->\r"},
-    {u"<link ", u"> ", u">\r"},
-    {u"xmlns:", u"\">", u" >"},
-    {u"![if ", u"]>", u"] "},
-    {u"![endif", u"]>", u"] "},
+    // A style attribute, through the apostrophe that closes its value.
+    {u"style='", u"'", {}, false},
+    // A class attribute, up to the space or ">" after its value.
+    {u"class=", u" ", u">", true},
+    {u"<style>", u"</style>", {}, false},
+    // Comments, the conditional ones included.
+    {u"<!--", u"-->", {}, false},
+    {u"<link ", u">", {}, false},
+    // Namespace declarations, up to the ">" of their tag.
+    {u"xmlns:", u">", {}, true},
+    // The condition and the end of a revealed conditional, through their "]".
+    {u"![if ", u"]", {}, false},
+    {u"![endif", u"]", {}, false},
 }};
 
 namespace {
@@ -54,7 +60,7 @@ private:
 // except an occurrence that reaches back into its last characters, so the scan keeps, as
 // in Knuth-Morris-Pratt matching, the length of the longest end of the result that begins
 // the start marker, and goes on from there. The text after a deleted start marker is
-// always unread original text, so the end markers are searched there, in the original.
+// always unread original text, so the closers are searched there, in the original.
 class RuleRun {
 public:
     RuleRun(QString &text, const WordCleanupRule &rule)
@@ -82,10 +88,12 @@ public:
         // are searched in the same buffer, so their finders are made after detaching.
         m_data = reinterpret_cast<char16_t *>(m_text.data());
         const QStringView text(m_data, m_size);
-        MarkerFinder firstEnd(text, m_rule.firstEnd);
-        MarkerFinder secondEnd(text, m_rule.secondEnd);
-        m_firstEnd = &firstEnd;
-        m_secondEnd = &secondEnd;
+        MarkerFinder closer(text, m_rule.closer);
+        std::optional<MarkerFinder> otherCloser;
+        if (!m_rule.otherCloser.isEmpty())
+            otherCloser.emplace(text, m_rule.otherCloser);
+        m_closer = &closer;
+        m_otherCloser = otherCloser ? &*otherCloser : nullptr;
 
         m_out = first;
         m_in = first;
@@ -127,16 +135,20 @@ private:
     }
 
     // The start marker has just been taken out of the result; the text after it begins at
-    // m_in. Deletes through the nearer end marker, but for its last character.
+    // m_in. Deletes up to the nearer closer, and the closer too unless it stays.
     void removeMatched()
     {
-        const qsizetype first = m_firstEnd->nextFrom(m_in);
-        const qsizetype second = m_secondEnd->nextFrom(m_in);
-        qsizetype end = first;
-        if (end < 0 || (second >= 0 && second < end))
-            end = second;
+        qsizetype end = m_closer->nextFrom(m_in);
+        qsizetype closerSize = m_rule.closer.size();
+        if (m_otherCloser) {
+            const qsizetype other = m_otherCloser->nextFrom(m_in);
+            if (other >= 0 && (end < 0 || other < end)) {
+                end = other;
+                closerSize = m_rule.otherCloser.size();
+            }
+        }
         if (end >= 0)
-            m_in = end + m_rule.firstEnd.size() - 1;
+            m_in = m_rule.closerStays ? end : end + closerSize;
         m_matched = longestStartPrefixAtEnd();
     }
 
@@ -157,8 +169,8 @@ private:
     const qsizetype m_size;
     std::vector<qsizetype> m_failure;
     MarkerSearch m_start;
-    MarkerFinder *m_firstEnd = nullptr;
-    MarkerFinder *m_secondEnd = nullptr;
+    MarkerFinder *m_closer = nullptr;
+    MarkerFinder *m_otherCloser = nullptr;
     char16_t *m_data = nullptr;
     qsizetype m_out = 0;
     qsizetype m_in = 0;
