@@ -29,7 +29,7 @@ QStringList PageSkeletonLines()
 
 QString PageSkeletonText()
 {
-    return JoinLines(PageSkeletonLines());
+    return PageSkeletonLines().join(LineBreak);
 }
 
 QString StyleSheetLinkLine()

@@ -9,7 +9,9 @@ namespace html {
 
 // The seventeen lines of a new page, without line breaks.
 QStringList PageSkeletonLines();
-// The skeleton as the document's text: every line followed by CR LF.
+// The skeleton as the document holds it: the lines separated by CR LF, without a break
+// after the last, so that the document has exactly the seventeen lines and saving writes
+// each of them followed by one line break.
 QString PageSkeletonText();
 
 // The line that links an external stylesheet.

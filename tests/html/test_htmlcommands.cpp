@@ -80,6 +80,8 @@ private slots:
     void wholeTextCommandsKeepTheView();
     void caseChangesNeedASelection();
     void skeletonCannotBeUndone();
+    void skeletonIsSavedAsSeventeenLines_data();
+    void skeletonIsSavedAsSeventeenLines();
     void styleSheetLinkGoesAboveTheLastHeadEnd();
     void anchorAsksForItsName();
     void colourDialogRemembersTheLastColour();
@@ -238,7 +240,7 @@ void TestHtmlCommands::skeletonCannotBeUndone()
     doc.set(QStringLiteral("stara treść"), 0, 0);
     QVERIFY(app.trigger(QStringLiteral("htmTemplate")));
     QCOMPARE(doc.content(), html::PageSkeletonText());
-    QCOMPARE(doc.text().lineCount(), 18); // seventeen lines and the empty one after the last break
+    QCOMPARE(doc.text().lineCount(), 17);
     QVERIFY(app.document(0)->IsModified());
     doc.undo();
     QVERIFY(!doc.content().contains(QStringLiteral("stara treść")));
@@ -256,6 +258,51 @@ void TestHtmlCommands::skeletonCannotBeUndone()
     doc.undo();
     QCOMPARE(doc.content(), html::PageSkeletonText());
     QVERIFY(app.document(0)->IsModified());
+}
+
+void TestHtmlCommands::skeletonIsSavedAsSeventeenLines_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: a new document
+    QTest::addColumn<QByteArray>("lineBreak");
+
+    QTest::newRow("new document") << QByteArray() << QByteArray("\r\n");
+    QTest::newRow("Windows-1250 file with LF breaks")
+        << QByteArray("<META HTTP-EQUIV=\"Content-type\" CONTENT=\"text/html; CHARSET=windows-1250\">\n"
+                      "<p>stara tre\x9C\xE6</p>\n")
+        << QByteArray("\n");
+}
+
+void TestHtmlCommands::skeletonIsSavedAsSeventeenLines()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, lineBreak);
+    MainWindowFixture app;
+    const QString path = app.path(QStringLiteral("szkielet.html"));
+    if (file.isEmpty()) {
+        QVERIFY(app.trigger(QStringLiteral("actFileNew")));
+        app.prompts.saveNames.push_back(path);
+    } else {
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("szkielet.html"), file)));
+    }
+    app.focusDocument(0);
+    QVERIFY(app.trigger(QStringLiteral("htmTemplate")));
+    QCOMPARE(app.form(0)->text().lineCount(), 17);
+    QCOMPARE(app.form(0)->text().line(16), QStringLiteral("</HTML>"));
+    QVERIFY(app.trigger(QStringLiteral("actFileSave")));
+    QVERIFY(app.prompts.unexpected.isEmpty());
+
+    // Each line followed by one break, in the document's style; nothing after the last.
+    // The document's code page is Windows-1250 (ł B3, ś 9C, ć E6).
+    QByteArray expected;
+    for (const QString &line : html::PageSkeletonLines()) {
+        QByteArray bytes = line.toUtf8();
+        bytes.replace("\xC5\x82", "\xB3").replace("\xC5\x9B", "\x9C").replace("\xC4\x87", "\xE6");
+        expected += bytes + lineBreak;
+    }
+    const QByteArray saved = MainWindowFixture::readFile(path);
+    QCOMPARE(saved, expected);
+    QVERIFY(saved.endsWith("</HTML>" + lineBreak));
+    QVERIFY(!saved.endsWith(lineBreak + lineBreak));
 }
 
 void TestHtmlCommands::styleSheetLinkGoesAboveTheLastHeadEnd()

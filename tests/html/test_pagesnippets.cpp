@@ -22,7 +22,9 @@ void TestPageSnippets::skeletonHasSeventeenLines()
     const QString text = PageSkeletonText();
     const QStringList lines = SplitLines(text);
     QCOMPARE(lines.size(), 17);
-    QVERIFY(text.endsWith(QStringLiteral("</HTML>\r\n")));
+    // The document holds no break after the last line: saving writes that one.
+    QVERIFY(text.endsWith(QStringLiteral("\r\n</HTML>")));
+    QCOMPARE(text.count(QStringLiteral("\r\n")), 16);
     QCOMPARE(lines[0], QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">"));
     QCOMPARE(lines[3], QStringLiteral("  <META HTTP-EQUIV=\"Content-type\" CONTENT=\"text/html; CHARSET=iso-8859-2\">"));
     QCOMPARE(lines[5], QStringLiteral("  <META NAME=\"Keywords\" CONTENT=\"[wstaw tu słowa kluczowe]\">"));
