@@ -10,6 +10,7 @@
 //                                              time also counts waiting for a processor)
 //        bench_html_transforms --write <folder>  writes the generated documents as UTF-8 files
 
+#include "html/CodeReformat.h"
 #include "html/LineSorting.h"
 #include "html/LineTransforms.h"
 #include "html/LineWrapping.h"
@@ -109,6 +110,9 @@ int main(int argc, char *argv[])
     const Input word50 = [] { return GenerateWordExport(50 * MiB, 2); };
     const Input lines100k = [] { return GenerateSortLines(100000, 3); };
     const Input lines1m = [] { return GenerateSortLines(1000000, 3); };
+    // Table rows that are never closed: the deepest indentation ReformatCode writes.
+    const Input rows01 = [] { return QStringLiteral("<tr ").repeated(MiB / 40); };
+    const Input rows1 = [] { return QStringLiteral("<tr ").repeated(MiB / 4); };
 
     const std::vector<Case> cases = {
         {"CleanWordTable", word5, word50,
@@ -122,6 +126,8 @@ int main(int argc, char *argv[])
         {"WrapToLineLength(80)", page5, page50,
          [](QString &&t) { return html::WrapToLineLength(t, 80).size(); }},
         {"ShiftIndent(4)", page5, page50, [](QString &&t) { return html::ShiftIndent(t, 4).size(); }},
+        {"ReformatCode(4)", page5, page50, [](QString &&t) { return html::ReformatCode(t, 4).size(); }},
+        {"ReformatCode, rows", rows01, rows1, [](QString &&t) { return html::ReformatCode(t, 4).size(); }},
         {"SortLines", lines100k, lines1m,
          [](QString &&t) { return html::SortLines(t, true).value_or(QString()).size(); }},
     };

@@ -12,6 +12,13 @@ constexpr std::array<QLatin1String, 5> StructuralTags = {
     QLatin1String("HTML"), QLatin1String("HEAD"), QLatin1String("BODY"),
     QLatin1String("TABLE"), QLatin1String("TR")};
 
+// The indentation stops growing at this many steps. Real pages never nest their structural
+// tags this deep, but a text of unclosed tags (a table whose rows are never closed, or
+// 1 MB of "<tr ") would otherwise be indented one step further at every tag, and the result
+// would grow with the square of the text's length. The depth itself is still counted, so a
+// closing tag lines up with its opening one wherever both stand within the limit.
+constexpr qsizetype MaxIndentSteps = 64;
+
 enum class TagKind { None, Opening, Closing };
 
 constexpr bool IsNameCharacter(char16_t c)
@@ -49,6 +56,7 @@ TagKind StructuralTagAt(QStringView text, qsizetype i)
 QString ReformatCode(QStringView text, int indentWidth)
 {
     const qsizetype step = qMax(indentWidth, 0);
+    const qsizetype maxIndent = MaxIndentSteps * step;
     qsizetype depth = step;
     QString result;
     result.reserve(text.size() + text.size() / 4 + 16);
@@ -58,7 +66,7 @@ QString ReformatCode(QStringView text, int indentWidth)
         const TagKind kind = StructuralTagAt(segment, 0);
         if (kind == TagKind::Closing)
             depth = qMax<qsizetype>(depth - step, 0);
-        result.append(QString(depth, u' '));
+        result.append(QString(qMin(depth, maxIndent), u' '));
         result.append(segment);
         result.append(LineBreak);
         if (kind == TagKind::Opening)

@@ -12,6 +12,8 @@ class TestCodeReformat : public QObject {
 private slots:
     void reformats_data();
     void reformats();
+    void deepRealNestingIsIndentedStepByStep();
+    void unclosedTagsStopDeepening();
 };
 
 void TestCodeReformat::reformats_data()
@@ -48,6 +50,46 @@ void TestCodeReformat::reformats()
     QFETCH(int, width);
     QFETCH(QString, result);
     QCOMPARE(ReformatCode(text, width), result);
+}
+
+void TestCodeReformat::deepRealNestingIsIndentedStepByStep()
+{
+    // Thirty tables nested in one another, as old page layouts nest them: 63 levels.
+    const int tables = 30;
+    QStringList input{"<html>", "<body>"};
+    for (int i = 0; i < tables; ++i)
+        input << "<table>" << "<tr>";
+    input << "treść";
+    for (int i = 0; i < tables; ++i)
+        input << "</tr>" << "</table>";
+    input << "</body>" << "</html>";
+
+    QString expected;
+    int level = 1;
+    for (const QString &line : std::as_const(input)) {
+        if (line.startsWith(u"</"))
+            --level;
+        expected += QString(4 * level, u' ') + line + "\r\n";
+        if (line.startsWith(u'<') && !line.startsWith(u"</"))
+            ++level;
+    }
+    QVERIFY(expected.contains(QString(4 * 63, u' ') + "treść"));
+    QCOMPARE(ReformatCode(input.join("\n"), 4), expected);
+}
+
+void TestCodeReformat::unclosedTagsStopDeepening()
+{
+    // Rows that are never closed: each one a step deeper, until the indentation stops
+    // growing at 64 steps; the closing tags then count back from the real depth.
+    const int rows = 5000;
+    const QString result = ReformatCode(QStringLiteral("<tr ").repeated(rows) + QStringLiteral("</tr>").repeated(rows), 4);
+    const QStringList lines = result.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 2 * rows + 1);
+    for (int i = 0; i < rows; ++i) {
+        QCOMPARE(lines[i], QString(4 * qMin(i + 1, 64), u' ') + QStringLiteral("<tr"));
+        QCOMPARE(lines[2 * rows - 1 - i], QString(4 * qMin(i + 1, 64), u' ') + QStringLiteral("</tr>"));
+    }
+    QVERIFY(result.size() < qsizetype(rows) * 2 * (4 * 64 + 7));
 }
 
 VYN_TEST_MAIN(TestCodeReformat)
