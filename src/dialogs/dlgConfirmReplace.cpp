@@ -2,9 +2,11 @@
 
 #include "dialogs/ConfirmReplacePlacement.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 
 QPointer<TConfirmReplaceDialog> ConfirmReplaceDialog;
 
@@ -57,7 +59,48 @@ void TConfirmReplaceDialog::PositionNearMatch(const QRect &editorRect, int x, in
                                               const QString &text)
 {
     lblConfirmation->setText(question(text));
-    // Once the window has been shown its frame is known and counts in its size.
-    const QSize dialogSize = frameGeometry().size();
-    move(confirmReplacePosition(editorRect, dialogSize, x, y1, y2));
+    m_placement = Placement{editorRect, x, y1, y2};
+    place();
+}
+
+// The dialog is kept clear of the occurrence with its frame, which the window manager adds
+// around it. Before the window is first shown, the platform may not know that frame yet;
+// the main window's frame, drawn by the same window manager, stands in for it then.
+QMargins TConfirmReplaceDialog::expectedFrameMargins() const
+{
+    if (const QWindow *own = windowHandle(); own && !own->frameMargins().isNull())
+        return own->frameMargins();
+    if (const QWidget *owner = parentWidget()) {
+        if (const QWindow *main = owner->window()->windowHandle())
+            return main->frameMargins();
+    }
+    return {};
+}
+
+void TConfirmReplaceDialog::place()
+{
+    // The native window exists from here on, so that a platform that knows the frame
+    // before the window is shown can tell.
+    if (!windowHandle())
+        create();
+    m_placedWithFrame = expectedFrameMargins();
+    const QSize frameSize = size().grownBy(m_placedWithFrame);
+    // A window's position is that of its frame.
+    move(confirmReplacePosition(m_placement->editor, frameSize, m_placement->x, m_placement->y1, m_placement->y2));
+}
+
+bool TConfirmReplaceDialog::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // The frame becomes known once the window manager has framed the shown window; if it
+    // differs from the one the dialog was placed with, the dialog is placed again.
+    const QEvent::Type type = event->type();
+    if (m_placement && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+        if (const QWindow *own = windowHandle()) {
+            const QMargins frame = own->frameMargins();
+            if (!frame.isNull() && frame != m_placedWithFrame)
+                place();
+        }
+    }
+    return handled;
 }

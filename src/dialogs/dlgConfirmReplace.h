@@ -3,7 +3,9 @@
 // occurrence so that the user sees what is about to change.
 
 #include <QDialog>
+#include <QMargins>
 #include <QPointer>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -30,6 +32,20 @@ public:
     QPushButton *btnSkip = nullptr;
     QPushButton *btnCancel = nullptr;
     QPushButton *btnReplaceAll = nullptr;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    struct Placement {
+        QRect editor;
+        int x, y1, y2;
+    };
+    void place();
+    QMargins expectedFrameMargins() const;
+
+    std::optional<Placement> m_placement;
+    QMargins m_placedWithFrame;
 };
 
 // The confirmation dialog of the replace run in progress, if any: created at the first

@@ -72,7 +72,10 @@ std::function<int(QDialog &)> fillSearchDialog(const DialogSettings &settings, D
 struct Question {
     QString label;
     QString selected;    // the occurrence, selected while asked
-    QRect dialog;        // the dialog's frame on the screen
+    QRect dialog;        // the dialog's frame on the screen, once shown
+    QRect placed;        // its frame as placed, before it was shown (first question only:
+                         // Qt reports a hidden window moved again without its frame)
+    QSize inside;        // its size inside the frame
     QRect editor;        // the document's area on the screen
     int lineTop = 0;     // screen rows of the occurrence's line
     int lineBottom = 0;
@@ -87,7 +90,13 @@ std::function<int(QDialog &)> answer(const QString &button, TSynEdit *control, Q
         q.label = dialog.findChild<QLabel *>(QStringLiteral("lblConfirmation"))->text();
         q.selected = control->selectedText();
         q.focusOnYes = dialog.focusWidget() == dialog.findChild<QPushButton *>(QStringLiteral("btnReplace"));
+        // Shown as the modal run shows it, which must not move it.
+        q.placed = dialog.frameGeometry();
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            qWarning("the question was not shown");
         q.dialog = dialog.frameGeometry();
+        q.inside = dialog.size();
         QWidget *form = control->parentWidget();
         q.editor = QRect(form->mapToGlobal(QPoint(0, 0)), form->size());
         const long start = control->SendScintilla(Sci::SCI_GETSELECTIONSTART);
@@ -445,9 +454,24 @@ private slots:
         QCOMPARE(lastSearch().TextHistory, QStringLiteral("<b>"));
     }
 
+    // Occurrences near the top and near the bottom of a window-filling editor; the rows say
+    // on which lines (from the top, or counted back from the last visible line) and after
+    // how many spaces.
+    void questionBesideTheOccurrence_data()
+    {
+        QTest::addColumn<QList<int>>("linesFromTop");
+        QTest::addColumn<QList<int>>("linesFromBottom");
+        QTest::addColumn<int>("indent");
+        // The first question of a run, before its window has ever been shown, goes above
+        // the line, and against the editor's right edge.
+        QTest::newRow("first question above, at the right edge") << QList<int>{} << QList<int>{2} << 100;
+        QTest::newRow("below twice, then above") << QList<int>{1, 6} << QList<int>{2} << 4;
+    }
     void questionBesideTheOccurrence()
     {
-        // Occurrences near the top and near the bottom of a window-filling editor.
+        QFETCH(QList<int>, linesFromTop);
+        QFETCH(QList<int>, linesFromBottom);
+        QFETCH(int, indent);
         MainWindowFixture app;
         app.window().resize(900, 700);
         QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "wiersz")));
@@ -455,12 +479,13 @@ private slots:
         TEditorForm *form = app.form(0);
         const long visible = form->SynEditor->SendScintilla(Sci::SCI_LINESONSCREEN);
         QVERIFY2(visible > 20, qPrintable(QString::number(visible)));
-        // The third occurrence, two lines above the bottom, is in the lowest third.
-        const int lowLine = int(visible) - 2;
+        QList<int> lines = linesFromTop;
+        for (int fromBottom : std::as_const(linesFromBottom))
+            lines << int(visible) - fromBottom;
         QString source;
         for (int i = 0; i < 120; ++i)
-            source += i == 1 || i == 6 || i == lowLine ? QStringLiteral("    tu <i>kursywa</i>\r\n")
-                                                     : QStringLiteral("wiersz\r\n");
+            source += lines.contains(i) ? QString(indent, u' ') + QStringLiteral("tu <i>kursywa</i>\r\n")
+                                        : QStringLiteral("wiersz\r\n");
         form->text().setText(source);
         form->text().setModified(false);
         form->text().setSelectionStart(0);
@@ -468,13 +493,16 @@ private slots:
 
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("<i>"), QStringLiteral("<em>")}));
         QList<Question> asked;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < lines.size(); ++i)
             app.prompts.dialogs.push_back(answer(QStringLiteral("btnSkip"), form->SynEditor, &asked));
         QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
-        QCOMPARE(asked.size(), 3);
+        QCOMPARE(asked.size(), lines.size());
+        // The first question was placed with its frame before it was ever shown: showing it
+        // did not have to move it.
+        QCOMPARE(asked.first().dialog, asked.first().placed);
         int above = 0, below = 0;
         for (const Question &q : std::as_const(asked)) {
-            QCOMPARE(q.dialog.size(), QSize(397, 98));
+            QCOMPARE(q.inside, QSize(397, 98));
             const int limit = q.editor.top() + qRound(q.editor.height() * 2.0 / 3.0);
             if (q.lineBottom > limit) {
                 ++above;
@@ -483,11 +511,15 @@ private slots:
                 ++below;
                 QCOMPARE(q.dialog.top(), q.lineBottom + 4);
             }
-            // It starts where the occurrence does.
-            QCOMPARE(q.dialog.left(), q.x);
+            // It starts where the occurrence does, unless it would pass the editor's right
+            // edge: then it ends there.
+            if (q.x + q.dialog.width() > q.editor.right() + 1)
+                QCOMPARE(q.dialog.right(), q.editor.right());
+            else
+                QCOMPARE(q.dialog.left(), q.x);
         }
-        QCOMPARE(below, 2);
-        QCOMPARE(above, 1);
+        QCOMPARE(below, linesFromTop.size());
+        QCOMPARE(above, linesFromBottom.size());
         // Nothing was replaced: the text is as it was.
         QVERIFY(!form->SynEditor->isModified());
     }
