@@ -32,6 +32,11 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
     setTabIndents(true);
     setBackspaceUnindents(true);
 
+    // The caret may go past the end of a line, with the arrow keys or the mouse; typing
+    // there fills the gap with spaces. Until then the columns past the end are no text:
+    // offsets, the selected text and the saved file know nothing of them.
+    SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, static_cast<unsigned long>(SCVS_USERACCESSIBLE));
+
     // Long lines scroll horizontally; the scroll range grows with the longest line.
     SendScintilla(SCI_SETSCROLLWIDTH, 2048);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
@@ -89,6 +94,26 @@ void TSynEdit::flushContentChanged()
         return;
     m_contentChangePending = false;
     emit contentChanged();
+}
+
+long TSynEdit::caretVirtualSpace() const
+{
+    const long main = SendScintilla(SCI_GETMAINSELECTION);
+    return SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE, static_cast<unsigned long>(main));
+}
+
+void TSynEdit::fillVirtualSpace()
+{
+    const long main = SendScintilla(SCI_GETMAINSELECTION);
+    const long caret = SendScintilla(SCI_GETSELECTIONNCARET, static_cast<unsigned long>(main));
+    const long anchor = SendScintilla(SCI_GETSELECTIONNANCHOR, static_cast<unsigned long>(main));
+    const long columns = caretVirtualSpace();
+    const long anchorColumns = SendScintilla(SCI_GETSELECTIONNANCHORVIRTUALSPACE, static_cast<unsigned long>(main));
+    if (columns <= 0 || caret != anchor || columns != anchorColumns)
+        return;
+    const QByteArray spaces(columns, ' ');
+    SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(caret), spaces.constData());
+    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(caret + columns));
 }
 
 void TSynEdit::updateMarginWidth()

@@ -24,6 +24,13 @@ public:
     // Delivers a pending contentChanged now (before the event loop would).
     void flushContentChanged();
 
+    // The columns between the end of the caret's line and the caret, when the caret stands
+    // past the end (0 otherwise).
+    long caretVirtualSpace() const;
+    // With nothing selected and the caret past the end of its line, fills the gap with
+    // spaces, so that text put in at the caret lands where the caret shows.
+    void fillVirtualSpace();
+
 signals:
     // The text is about to change at the byte position.
     void textAboutToChange(int position);

@@ -98,7 +98,8 @@ QPoint TEditor::GetCaretPosition() const
     const long lineStart = Form->SynEditor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
     // Remembered between calls: this runs at every idle moment, also in very long lines.
     const long column = CaretColumnCache::of(Form->SynEditor)->column(lineStart, caret);
-    return {int(column) + 1, line + 1};
+    // A caret past the end of its line counts the columns beyond the end too.
+    return {int(column + Form->SynEditor->caretVirtualSpace()) + 1, line + 1};
 }
 
 QString TEditor::GetModeText() const

@@ -5,6 +5,7 @@
 #include "editor/frmEditor.h"
 
 #include "app/Prompts.h"
+#include "editor/SynEdit.h"
 #include "html/CodeReformat.h"
 #include "html/LineSorting.h"
 #include "html/LineTransforms.h"
@@ -17,6 +18,8 @@
 #include <QDateTime>
 #include <QTabWidget> // completes the tab sheet declared with the form
 
+#include <optional>
+
 namespace {
 
 // The selected text; with nothing selected, selects everything first.
@@ -25,6 +28,20 @@ QString SelectionOrAll(SciText &text)
     if (!text.hasSelection())
         text.selectAll();
     return text.selectedText();
+}
+
+// Puts text in at the caret, or in place of the selection. A caret past the end of its line
+// first gets the gap filled with spaces, in the same undoable step, so that the text lands
+// where the caret shows, as typed text does.
+void ReplaceSelectionAtCaret(TEditorForm &form, QString replacement)
+{
+    SciText text = form.text();
+    std::optional<SciText::UndoStep> step;
+    if (form.SynEditor->caretVirtualSpace() > 0) {
+        step.emplace(text);
+        form.SynEditor->fillVirtualSpace();
+    }
+    text.replaceSelection(std::move(replacement));
 }
 
 // The commands below compute their result in one statement and replace the selection in
@@ -55,7 +72,7 @@ void TEditor::InsertTag(const QString &tag, const QString &attributes, bool with
     SciText text = Form->text();
     const html::TagInsertion insertion =
         html::WrapInTag(text.selectedText(), tag, attributes, withClosingTag, caretBack);
-    text.replaceSelection(insertion.text);
+    ReplaceSelectionAtCaret(*Form, insertion.text);
     const qint64 caret = qMax<qint64>(text.selectionStart() - insertion.caretBack, 0);
     text.setSelectionStart(caret);
     text.setSelectionEnd(caret);
@@ -76,7 +93,7 @@ void TEditor::InsertAnchor()
 void TEditor::InsertText(const QString &text)
 {
     if (Form)
-        Form->text().replaceSelection(text);
+        ReplaceSelectionAtCaret(*Form, text);
 }
 
 void TEditor::InsertPageSkeleton()
@@ -103,7 +120,7 @@ void TEditor::InsertStyleSheetLink()
             return;
         }
     }
-    text.replaceSelection(html::StyleSheetLinkLine());
+    ReplaceSelectionAtCaret(*Form, html::StyleSheetLinkLine());
 }
 
 void TEditor::InsertEntity(const QString &name)
@@ -116,7 +133,7 @@ void TEditor::TagSelectedLines(const QString &outerTag, const QString &itemTag, 
     if (!Form)
         return;
     SciText text = Form->text();
-    text.replaceSelection(html::TagSelectedLines(text.selectedText(), outerTag, itemTag, closeItems));
+    ReplaceSelectionAtCaret(*Form, html::TagSelectedLines(text.selectedText(), outerTag, itemTag, closeItems));
 }
 
 void TEditor::InsertDateTime()
