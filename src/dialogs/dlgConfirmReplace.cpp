@@ -84,9 +84,12 @@ void TConfirmReplaceDialog::place()
     if (!windowHandle())
         create();
     m_placedWithFrame = expectedFrameMargins();
-    const QSize frameSize = size().grownBy(m_placedWithFrame);
-    // A window's position is that of its frame.
-    move(confirmReplacePosition(m_placement->editor, frameSize, m_placement->x, m_placement->y1, m_placement->y2));
+    const QPoint frame = confirmReplacePosition(m_placement->editor, size().grownBy(m_placedWithFrame),
+                                                m_placement->x, m_placement->y1, m_placement->y2);
+    // The window is placed by its inside: a position given for the frame of a window that
+    // has not been framed yet would be taken for the inside, and the frame would then
+    // reach up over the line below which the dialog should stand.
+    setGeometry(QRect(frame + QPoint(m_placedWithFrame.left(), m_placedWithFrame.top()), size()));
 }
 
 bool TConfirmReplaceDialog::event(QEvent *event)

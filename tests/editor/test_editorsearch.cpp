@@ -73,8 +73,8 @@ struct Question {
     QString label;
     QString selected;    // the occurrence, selected while asked
     QRect dialog;        // the dialog's frame on the screen, once shown
-    QRect placed;        // its frame as placed, before it was shown (first question only:
-                         // Qt reports a hidden window moved again without its frame)
+    QRect placed;        // its inside as placed, before it was shown
+    QRect shown;         // its inside once shown
     QSize inside;        // its size inside the frame
     QRect editor;        // the document's area on the screen
     int lineTop = 0;     // screen rows of the occurrence's line
@@ -91,11 +91,12 @@ std::function<int(QDialog &)> answer(const QString &button, TSynEdit *control, Q
         q.selected = control->selectedText();
         q.focusOnYes = dialog.focusWidget() == dialog.findChild<QPushButton *>(QStringLiteral("btnReplace"));
         // Shown as the modal run shows it, which must not move it.
-        q.placed = dialog.frameGeometry();
+        q.placed = dialog.geometry();
         dialog.show();
         if (!QTest::qWaitForWindowExposed(&dialog))
             qWarning("the question was not shown");
         q.dialog = dialog.frameGeometry();
+        q.shown = dialog.geometry();
         q.inside = dialog.size();
         QWidget *form = control->parentWidget();
         q.editor = QRect(form->mapToGlobal(QPoint(0, 0)), form->size());
@@ -497,11 +498,11 @@ private slots:
             app.prompts.dialogs.push_back(answer(QStringLiteral("btnSkip"), form->SynEditor, &asked));
         QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
         QCOMPARE(asked.size(), lines.size());
-        // The first question was placed with its frame before it was ever shown: showing it
-        // did not have to move it.
-        QCOMPARE(asked.first().dialog, asked.first().placed);
         int above = 0, below = 0;
         for (const Question &q : std::as_const(asked)) {
+            // Placed with its frame before it was shown, even the first time: showing it
+            // did not move it.
+            QCOMPARE(q.shown, q.placed);
             QCOMPARE(q.inside, QSize(397, 98));
             const int limit = q.editor.top() + qRound(q.editor.height() * 2.0 / 3.0);
             if (q.lineBottom > limit) {
