@@ -84,7 +84,7 @@ public:
         const qsizetype first = m_start.find(m_text);
         if (first < 0)
             return;
-        // Detached only now, so a text without the marker is never copied. The end markers
+        // Detached only now, so a text without the marker is never copied. The closers
         // are searched in the same buffer, so their finders are made after detaching.
         m_data = reinterpret_cast<char16_t *>(m_text.data());
         const QStringView text(m_data, m_size);
