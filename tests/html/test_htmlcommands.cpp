@@ -87,6 +87,7 @@ private slots:
     void colourDialogRemembersTheLastColour();
     void wrapAndGoToLineAskForNumbers();
     void wordCleanupAsksBeforeTakingEverything();
+    void wordCleanupKeepsThePicturesOfASavedPage();
     void enableRules();
     void commandsStayEnabledInAMenuOpenedByKey();
     void shortcutsReachTheCommands();
@@ -427,6 +428,31 @@ void TestHtmlCommands::wordCleanupAsksBeforeTakingEverything()
     QCOMPARE(doc.content(), QStringLiteral("<td width=200 valign=top>"));
     doc.undo();
     QCOMPARE(doc.content(), word);
+}
+
+void TestHtmlCommands::wordCleanupKeepsThePicturesOfASavedPage()
+{
+    // A picture as a word processor writes it: a drawing in a conditional comment, closed
+    // straight before the picture for browsers; a later comment ends its line.
+    MainWindowFixture app;
+    const QString file = app.writeFile(
+        QStringLiteral("eksport.htm"),
+        "<META HTTP-EQUIV=\"Content-type\" CONTENT=\"text/html; CHARSET=windows-1250\">\r\n"
+        "<p class=MsoNormal>Przed<!--[if gte vml 1]><v:shape style='width:60pt'><v:imagedata src=\"a_files/image001.png\"/>"
+        "</v:shape><![endif]--><![if !vml]><img width=80 height=53 src=\"a_files/image002.jpg\"><![endif]>po \xBF\xF3\xB3w</p>\r\n"
+        "<p class=MsoNormal>Dalej<!-- koniec -->\r\n"
+        "</p>\r\n");
+    QVERIFY(app.window().OpenDocument(file));
+    app.focusDocument(0);
+    app.prompts.answers.push_back(QMessageBox::Yes);
+    QVERIFY(app.trigger(QStringLiteral("htmClearWordTable")));
+    QVERIFY(app.trigger(QStringLiteral("actFileSave")));
+    QVERIFY(app.prompts.unexpected.isEmpty());
+    QCOMPARE(MainWindowFixture::readFile(file),
+             QByteArray("<META HTTP-EQUIV=\"Content-type\" CONTENT=\"text/html; CHARSET=windows-1250\">\r\n"
+                        "<p>Przed<img width=80 height=53 src=\"a_files/image002.jpg\">po \xBF\xF3\xB3w</p>\r\n"
+                        "<p>Dalej\r\n"
+                        "</p>\r\n"));
 }
 
 void TestHtmlCommands::enableRules()
