@@ -68,13 +68,13 @@ TAddGraphForm::TAddGraphForm(QWidget *parent) : QDialog(parent)
         {QStringLiteral("&Szerokość"), Edit3},        {QStringLiteral("W&ysokość"), Edit4},
         {QStringLiteral("O&dstęp w pionie"), Edit5},   {QStringLiteral("Ods&tęp w poziomie"), Edit6},
         {QStringLiteral("&Ramka"), Edit7},             {QStringLiteral("Wyrównani&e"), ComboBox1}};
+    // Two columns of fields, each under its label.
     for (int i = 0; i < fields.size(); ++i) {
-        const int row = i / 2, column = (i % 2) * 2;
+        const int row = (i / 2) * 2, column = i % 2;
         attributes->addWidget(BuddyLabel(fields[i].first, fields[i].second), row, column);
-        attributes->addWidget(fields[i].second, row, column + 1);
+        attributes->addWidget(fields[i].second, row + 1, column);
     }
-    attributes->setColumnStretch(1, 1);
-    attributes->setColumnStretch(3, 1);
+    attributes->setHorizontalSpacing(12);
     GroupBox1->setFocusProxy(Edit3);
 
     CheckBox1 = new QCheckBox(QStringLiteral("Zamień w nazwie pliku znaki \\ na /"), this);
