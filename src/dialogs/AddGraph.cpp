@@ -1,19 +1,18 @@
 #include "dialogs/AddGraph.h"
 
 #include "app/Prompts.h"
-#include "dialogs/OkCancelButtons.h"
 #include "dialogs/PicturePreview.h"
 #include "html/ImageTag.h"
 #include "html/RelativeFileName.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -38,11 +37,10 @@ QLabel *BuddyLabel(const QString &text, QWidget *buddy)
 
 } // namespace
 
-TAddGraphForm::TAddGraphForm(QWidget *parent) : QDialog(parent)
+TAddGraphForm::TAddGraphForm(QWidget *parent) : TInsertMarkupDialog(parent)
 {
     setObjectName(QStringLiteral("AddGraphForm"));
     setWindowTitle(QStringLiteral("Wstaw grafikę"));
-    setModal(true);
 
     Edit1 = NamedEdit(this, "Edit1");
     WinButton1 = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open")),
@@ -85,14 +83,6 @@ TAddGraphForm::TAddGraphForm(QWidget *parent) : QDialog(parent)
     AdvPicture1->setObjectName(QStringLiteral("AdvPicture1"));
     AdvPicture1->setFixedSize(233, 273);
 
-    const OkCancelButtons buttons = makeOkCancelButtons(this);
-    Button1 = buttons.ok;
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setText(QStringLiteral("&Wstaw"));
-    Button2 = buttons.cancel;
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setText(QStringLiteral("&Anuluj"));
-
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(Edit1, 1);
     fileRow->addWidget(WinButton1);
@@ -104,11 +94,7 @@ TAddGraphForm::TAddGraphForm(QWidget *parent) : QDialog(parent)
     left->addWidget(GroupBox1);
     left->addWidget(CheckBox1);
     left->addStretch(1);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(Button1);
-    buttonRow->addWidget(Button2);
-    left->addLayout(buttonRow);
+    left->addLayout(createButtonRow());
 
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
@@ -145,16 +131,6 @@ QString TAddGraphForm::PictureFilter()
         "Wszystkie pliki (*.*)|*.*|");
 }
 
-std::optional<QString> TAddGraphForm::Execute(const QString &selection, const QString &documentFileName)
-{
-    Fragment = selection;
-    DocumentFileName = documentFileName;
-    FormShow();
-    if (prompts().runDialog(*this) != QDialog::Accepted)
-        return std::nullopt;
-    return Fragment;
-}
-
 void TAddGraphForm::FormShow()
 {
     Edit2->setText(Fragment);
@@ -171,8 +147,7 @@ void TAddGraphForm::FormShow()
 void TAddGraphForm::WinButton1Click()
 {
     OpenDialogRequest request;
-    if (!DocumentFileName.isEmpty())
-        request.folder = QFileInfo(DocumentFileName).absolutePath();
+    request.folder = DocumentFolder();
     request.filter = PictureFilter();
     request.picturePreview = true;
     if (const std::optional<QString> chosen = prompts().openFileName(this, request))
@@ -191,12 +166,7 @@ void TAddGraphForm::ShowPicture(const QString &fileName)
     Edit2->setFocus();
 }
 
-void TAddGraphForm::accept()
-{
-    Button1Click();
-}
-
-void TAddGraphForm::Button1Click()
+QString TAddGraphForm::BuildFragment()
 {
     html::ImageTagFields fields;
     fields.source = Edit1->text();
@@ -208,6 +178,5 @@ void TAddGraphForm::Button1Click()
     fields.alternativeText = Edit2->text();
     fields.alignment = ComboBox1->currentText();
     fields.slashes = CheckBox1->isChecked();
-    Fragment = html::BuildImageTag(fields);
-    QDialog::accept();
+    return html::BuildImageTag(fields);
 }

@@ -2,9 +2,7 @@
 // The image dialog "Wstaw grafikę": a picture file (chosen with a preview, or typed), its
 // size and the other IMG attributes; builds one IMG tag for the active document.
 
-#include <QDialog>
-#include <QPointer>
-#include <optional>
+#include "dialogs/InsertMarkupDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class TPicturePreview;
 
-class TAddGraphForm : public QDialog {
+class TAddGraphForm : public TInsertMarkupDialog {
     Q_OBJECT
 public:
     explicit TAddGraphForm(QWidget *parent = nullptr);
@@ -21,20 +19,12 @@ public:
     // The one image dialog of the run, made on its first use as a child of mainWindow.
     static TAddGraphForm &instance(QWidget *mainWindow);
 
-    // Opens the dialog for a document: the selected text becomes the alternative text;
-    // documentFileName is the document's full name (empty when untitled). Returns the
-    // finished tag, or nothing when the dialog was cancelled.
-    std::optional<QString> Execute(const QString &selection, const QString &documentFileName);
-
     // Shows a picture file in the preview and fills in its name, relative to the
     // document, and its size.
     void ShowPicture(const QString &fileName);
 
     // The picture file dialog's filter.
     static QString PictureFilter();
-
-    // Confirming builds the tag first.
-    void accept() override;
 
     QLineEdit *Edit1;        // SRC
     QPushButton *WinButton1; // "&Przeglądaj..."
@@ -48,14 +38,12 @@ public:
     QComboBox *ComboBox1;    // ALIGN
     TPicturePreview *AdvPicture1;
     QCheckBox *CheckBox1;    // backslashes to slashes; kept between openings
-    QPushButton *Button1;    // "&Wstaw"
-    QPushButton *Button2;    // "&Anuluj"
+
+protected:
+    // The selected text becomes the alternative text; the other fields start empty.
+    void FormShow() override;
+    QString BuildFragment() override;
 
 private:
-    void FormShow();
     void WinButton1Click();
-    void Button1Click();
-
-    QString Fragment;
-    QString DocumentFileName;
 };

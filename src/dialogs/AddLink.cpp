@@ -1,7 +1,6 @@
 #include "dialogs/AddLink.h"
 
 #include "app/Prompts.h"
-#include "dialogs/OkCancelButtons.h"
 #include "html/LinkElement.h"
 #include "html/RelativeFileName.h"
 
@@ -45,11 +44,10 @@ QStringList ItemsOf(const QComboBox *box)
 
 } // namespace
 
-TAddLinkForm::TAddLinkForm(QWidget *parent) : QDialog(parent)
+TAddLinkForm::TAddLinkForm(QWidget *parent) : TInsertMarkupDialog(parent)
 {
     setObjectName(QStringLiteral("AddLinkForm"));
     setWindowTitle(QStringLiteral("Wstaw odnośnik"));
-    setModal(true);
 
     ComboBox1 = EditableList(this, "ComboBox1", html::InitialLinkTargets());
     WinButton1 = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open")),
@@ -66,14 +64,6 @@ TAddLinkForm::TAddLinkForm(QWidget *parent) : QDialog(parent)
     CheckBox1 = new QCheckBox(QStringLiteral("&Zamieniaj w nazwie elementu docelowego znaki \\ na /"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(true);
-
-    const OkCancelButtons buttons = makeOkCancelButtons(this);
-    Button1 = buttons.ok;
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setText(QStringLiteral("&Wstaw"));
-    Button2 = buttons.cancel;
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setText(QStringLiteral("&Anuluj"));
 
     auto *grid = new QGridLayout;
     const auto addRow = [this, grid](int row, const QString &caption, QWidget *field) {
@@ -94,16 +84,11 @@ TAddLinkForm::TAddLinkForm(QWidget *parent) : QDialog(parent)
     addRow(3, QStringLiteral("&Okno docelowe"), ComboBox2);
     grid->setColumnStretch(1, 1);
 
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(Button1);
-    buttonRow->addWidget(Button2);
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(CheckBox1);
     layout->addStretch(1);
-    layout->addLayout(buttonRow);
+    layout->addLayout(createButtonRow());
     // A fixed-size window, larger only when the fonts need more room.
     setFixedSize(QSize(335, 229).expandedTo(minimumSizeHint()));
 
@@ -116,16 +101,6 @@ TAddLinkForm &TAddLinkForm::instance(QWidget *mainWindow)
     if (!form)
         form = new TAddLinkForm(mainWindow);
     return *form;
-}
-
-std::optional<QString> TAddLinkForm::Execute(const QString &selection, const QString &documentFileName)
-{
-    DocumentFileName = documentFileName;
-    Fragment = selection;
-    ResetFields();
-    if (prompts().runDialog(*this) != QDialog::Accepted)
-        return std::nullopt;
-    return Fragment;
 }
 
 void TAddLinkForm::ResetFields()
@@ -142,8 +117,7 @@ void TAddLinkForm::ResetFields()
 void TAddLinkForm::WinButton1Click()
 {
     OpenDialogRequest request;
-    if (!DocumentFileName.isEmpty())
-        request.folder = QFileInfo(DocumentFileName).absolutePath();
+    request.folder = DocumentFolder();
     request.filter = QStringLiteral("Wszystkie pliki (*.*)|*.*|");
     const std::optional<QString> chosen = prompts().openFileName(this, request);
     if (!chosen)
@@ -152,12 +126,7 @@ void TAddLinkForm::WinButton1Click()
     ComboBox1->setEditText(QFileInfo::exists(*chosen) ? html::RelativeFileName(DocumentFileName, *chosen) : *chosen);
 }
 
-void TAddLinkForm::accept()
-{
-    Button1Click();
-}
-
-void TAddLinkForm::Button1Click()
+QString TAddLinkForm::BuildFragment()
 {
     const html::LinkElementFields fields{ComboBox1->currentText(), Edit2->text(), ComboBox2->currentText(),
                                          Edit1->text(), CheckBox1->isChecked()};
@@ -165,6 +134,5 @@ void TAddLinkForm::Button1Click()
     const QStringList targets = html::AddLinkTarget(ItemsOf(ComboBox1), target);
     for (qsizetype i = ComboBox1->count(); i < targets.size(); ++i)
         ComboBox1->addItem(targets.at(i));
-    Fragment = html::BuildLinkElement(fields);
-    QDialog::accept();
+    return html::BuildLinkElement(fields);
 }
