@@ -1,15 +1,35 @@
 #include "dialogs/PictureFile.h"
 
+#include "dialogs/MetafilePicture.h"
+
+#include <QBuffer>
 #include <QImageReader>
 
 namespace {
 
-void Prepare(QImageReader &reader)
-{
-    reader.setAutoTransform(true);
-    // A file whose name says one format and whose bytes another is still read.
-    reader.setDecideFormatFromContent(true);
-}
+// Reads a picture file; a metafile through its SVG form.
+class PictureReader {
+public:
+    explicit PictureReader(const QString &fileName)
+    {
+        if (std::optional<QByteArray> svg = MetafileAsSvg(fileName)) {
+            m_svg.setData(*svg);
+            m_svg.open(QIODevice::ReadOnly);
+            m_reader.setDevice(&m_svg);
+            m_reader.setFormat("svg");
+        } else {
+            m_reader.setFileName(fileName);
+            // A file whose name says one format and whose bytes another is still read.
+            m_reader.setDecideFormatFromContent(true);
+        }
+        m_reader.setAutoTransform(true);
+    }
+    QImageReader &reader() { return m_reader; }
+
+private:
+    QBuffer m_svg;
+    QImageReader m_reader;
+};
 
 } // namespace
 
@@ -17,17 +37,16 @@ QImage ReadPicture(const QString &fileName)
 {
     if (fileName.isEmpty())
         return {};
-    QImageReader reader(fileName);
-    Prepare(reader);
-    return reader.read();
+    PictureReader picture(fileName);
+    return picture.reader().read();
 }
 
 PictureThumbnail ReadPictureThumbnail(const QString &fileName, int edge)
 {
     if (fileName.isEmpty())
         return {};
-    QImageReader reader(fileName);
-    Prepare(reader);
+    PictureReader picture(fileName);
+    QImageReader &reader = picture.reader();
     // The square box fits a turned picture as well as an upright one.
     QSize size = reader.size();
     if (size.isValid() && (size.width() > edge || size.height() > edge))

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures read for the image dialog's previews: every format Qt's image plug-ins read
-// (JPEG, PNG, GIF, BMP, ICO, SVG at its default size, WebP, ...), the first frame of an
-// animation, turned upright as a photo's orientation mark says (as browsers show it).
+// (JPEG, PNG, GIF, BMP, ICO, SVG at its default size, WebP, ...) and Windows metafiles
+// (EMF, WMF, through their SVG form); the first frame of an animation, turned upright as
+// a photo's orientation mark says (as browsers show it).
 
 #include <QImage>
 #include <QSize>

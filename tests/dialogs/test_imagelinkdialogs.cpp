@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
+#include <QtEndian>
 
 namespace {
 
@@ -115,6 +117,52 @@ QByteArray RedGif(int width, int height)
     return gif;
 }
 
+// A placeable Windows metafile of width by height pixels (96 units an inch) with one
+// rectangle in it.
+QByteArray RectangleWmf(int width, int height)
+{
+    QByteArray placeable;
+    QDataStream head(&placeable, QIODevice::WriteOnly);
+    head.setByteOrder(QDataStream::LittleEndian);
+    head << quint32(0x9AC6CDD7) << quint16(0) << qint16(0) << qint16(0) << qint16(width) << qint16(height)
+         << quint16(96) << quint32(0);
+    quint16 checksum = 0;
+    for (int i = 0; i < 10; ++i)
+        checksum ^= qFromLittleEndian<quint16>(placeable.constData() + 2 * i);
+    head << checksum;
+
+    QByteArray records;
+    QDataStream body(&records, QIODevice::WriteOnly);
+    body.setByteOrder(QDataStream::LittleEndian);
+    body << quint32(7) << quint16(0x041B) << qint16(height - 10) << qint16(width - 10) << qint16(10) << qint16(10);
+    body << quint32(3) << quint16(0); // end of file
+    QByteArray header;
+    QDataStream metafile(&header, QIODevice::WriteOnly);
+    metafile.setByteOrder(QDataStream::LittleEndian);
+    metafile << quint16(1) << quint16(9) << quint16(0x0300) << quint32((18 + records.size()) / 2) << quint16(0)
+             << quint32(7) << quint16(0);
+    return placeable + header + records;
+}
+
+// An enhanced metafile whose bounds are width by height pixels, with one rectangle.
+QByteArray RectangleEmf(int width, int height)
+{
+    QByteArray records;
+    QDataStream body(&records, QIODevice::WriteOnly);
+    body.setByteOrder(QDataStream::LittleEndian);
+    body << quint32(43) << quint32(24) << qint32(10) << qint32(10) << qint32(width - 10) << qint32(height - 10);
+    body << quint32(14) << quint32(20) << quint32(0) << quint32(16) << quint32(20); // end of file
+    QByteArray header;
+    QDataStream metafile(&header, QIODevice::WriteOnly);
+    metafile.setByteOrder(QDataStream::LittleEndian);
+    metafile << quint32(1) << quint32(88) << qint32(0) << qint32(0) << qint32(width) << qint32(height)
+             << qint32(0) << qint32(0) << qint32(width * 2646 / 100) << qint32(height * 2646 / 100)
+             << quint32(0x464D4520) << quint32(0x10000) << quint32(88 + records.size()) << quint32(3)
+             << quint16(1) << quint16(0) << quint32(0) << quint32(0) << quint32(0) << qint32(1024) << qint32(768)
+             << qint32(271) << qint32(203);
+    return header + records;
+}
+
 QImage RedPicture(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -129,6 +177,12 @@ bool WritePicture(const QString &path, const QByteArray &format, int width, int 
     QFile file(path);
     if (format == "gif")
         return file.open(QIODevice::WriteOnly) && file.write(RedGif(width, height)) > 0;
+    if (format == "wmf")
+        return file.open(QIODevice::WriteOnly) && file.write(RectangleWmf(width, height)) > 0;
+    if (format == "emf")
+        return file.open(QIODevice::WriteOnly) && file.write(RectangleEmf(width, height)) > 0;
+    if (format == "broken emf")
+        return file.open(QIODevice::WriteOnly) && file.write(RectangleEmf(width, height).left(60) + QByteArray(500, '\xff')) > 0;
     if (format == "svg") {
         const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
                                            "<rect width=\"%1\" height=\"%2\" fill=\"#ff0000\"/></svg>")
@@ -318,6 +372,9 @@ void TestImageLinkDialogs::imageDialogPreviewsAndMeasuresPictures_data()
     QTest::newRow("SVG at its default size") << "img/wykres.svg" << QByteArray("svg") << "200" << "150";
     QTest::newRow("WebP") << "img/foto.webp" << QByteArray("webp") << "33" << "21";
     QTest::newRow("BMP") << "img/stare.bmp" << QByteArray("bmp") << "10" << "20";
+    QTest::newRow("WMF") << "img/schemat.wmf" << QByteArray("wmf") << "200" << "100";
+    QTest::newRow("EMF") << "img/schemat.emf" << QByteArray("emf") << "160" << "90";
+    QTest::newRow("broken EMF") << "img/zepsuty.emf" << QByteArray("broken emf") << "" << "";
     QTest::newRow("picture in the parent folder") << "../logo.png" << QByteArray("png") << "5" << "4";
     QTest::newRow("not a picture") << "img/notatki.png" << QByteArray() << "" << "";
 }
@@ -333,7 +390,9 @@ void TestImageLinkDialogs::imageDialogPreviewsAndMeasuresPictures()
     QTemporaryDir folder;
     const QString site = folder.filePath(QStringLiteral("strona"));
     const QString picture = QDir::cleanPath(site + QLatin1Char('/') + name);
-    if (format.isEmpty()) {
+    if (width.isEmpty() && !format.isEmpty()) {
+        QVERIFY(WritePicture(picture, format, 100, 50));
+    } else if (format.isEmpty()) {
         QDir().mkpath(QFileInfo(picture).absolutePath());
         QFile notes(picture);
         QVERIFY(notes.open(QIODevice::WriteOnly));
@@ -356,7 +415,7 @@ void TestImageLinkDialogs::imageDialogPreviewsAndMeasuresPictures()
     }));
     const std::optional<QString> tag = form.Execute(QStringLiteral("Opis"), site + QStringLiteral("/index.htm"));
     QVERIFY(tag);
-    QCOMPARE(previewSize, format.isEmpty() ? QSize(0, 0) : QSize(width.toInt(), height.toInt()));
+    QCOMPARE(previewSize, width.isEmpty() ? QSize(0, 0) : QSize(width.toInt(), height.toInt()));
     QCOMPARE(focused, form.Edit2);
     const QString sizes = width.isEmpty() ? QString()
                                           : QStringLiteral(R"( WIDTH="%1" HEIGHT="%2")").arg(width, height);
