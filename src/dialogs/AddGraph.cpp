@@ -94,11 +94,14 @@ TAddGraphForm::TAddGraphForm(QWidget *parent) : TInsertMarkupDialog(parent)
     left->addWidget(GroupBox1);
     left->addWidget(CheckBox1);
     left->addStretch(1);
-    left->addLayout(createButtonRow());
+    auto *right = new QVBoxLayout;
+    right->addWidget(AdvPicture1);
+    right->addStretch(1);
+    right->addLayout(createButtonRow());
 
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
-    layout->addWidget(AdvPicture1, 0, Qt::AlignTop);
+    layout->addLayout(right);
     // A fixed-size window, larger only when the fonts need more room.
     setFixedSize(QSize(530, 344).expandedTo(minimumSizeHint()));
 
@@ -147,11 +150,13 @@ void TAddGraphForm::FormShow()
 void TAddGraphForm::WinButton1Click()
 {
     OpenDialogRequest request;
-    request.folder = DocumentFolder();
+    request.folder = BrowseFolder();
     request.filter = PictureFilter();
     request.picturePreview = true;
-    if (const std::optional<QString> chosen = prompts().openFileName(this, request))
+    if (const std::optional<QString> chosen = prompts().openFileName(this, request)) {
+        RememberChosenFile(*chosen);
         ShowPicture(*chosen);
+    }
 }
 
 void TAddGraphForm::ShowPicture(const QString &fileName)

@@ -117,11 +117,12 @@ void TAddLinkForm::ResetFields()
 void TAddLinkForm::WinButton1Click()
 {
     OpenDialogRequest request;
-    request.folder = DocumentFolder();
+    request.folder = BrowseFolder();
     request.filter = QStringLiteral("Wszystkie pliki (*.*)|*.*|");
     const std::optional<QString> chosen = prompts().openFileName(this, request);
     if (!chosen)
         return;
+    RememberChosenFile(*chosen);
     // A file that does not exist (yet) keeps its full name.
     ComboBox1->setEditText(QFileInfo::exists(*chosen) ? html::RelativeFileName(DocumentFileName, *chosen) : *chosen);
 }

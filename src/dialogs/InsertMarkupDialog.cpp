@@ -44,7 +44,12 @@ QHBoxLayout *TInsertMarkupDialog::createButtonRow()
     return row;
 }
 
-QString TInsertMarkupDialog::DocumentFolder() const
+QString TInsertMarkupDialog::BrowseFolder() const
 {
-    return DocumentFileName.isEmpty() ? QString() : QFileInfo(DocumentFileName).absolutePath();
+    return DocumentFileName.isEmpty() ? m_lastChosenFolder : QFileInfo(DocumentFileName).absolutePath();
+}
+
+void TInsertMarkupDialog::RememberChosenFile(const QString &fileName)
+{
+    m_lastChosenFolder = QFileInfo(fileName).absolutePath();
 }

@@ -31,10 +31,15 @@ protected:
 
     // "&Wstaw" and "&Anuluj" at the right.
     QHBoxLayout *createButtonRow();
-    // Where the file dialogs start: the document's folder; empty for an untitled document.
-    QString DocumentFolder() const;
+    // Where the file dialog starts: the document's folder; for an untitled document the
+    // folder of the file chosen last in this dialog (empty before the first).
+    QString BrowseFolder() const;
+    void RememberChosenFile(const QString &fileName);
 
     // On opening the selected text; after "&Wstaw" the finished mark-up.
     QString Fragment;
     QString DocumentFileName;
+
+private:
+    QString m_lastChosenFolder;
 };

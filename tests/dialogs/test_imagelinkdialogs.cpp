@@ -243,6 +243,7 @@ private slots:
     void imageDialogResetsItsFieldsAndKeepsTheSlashOption();
     void imageDialogPreviewsAndMeasuresPictures_data();
     void imageDialogPreviewsAndMeasuresPictures();
+    void pictureDialogStartsWhereExpectedAndListsTheFormats();
     void previewDrawsFromTheTopLeftAtNaturalSize();
     void pictureFileDialogShowsThePictureUnderTheCursor();
     void linkDialogByKeyWritesTheElement();
@@ -427,6 +428,43 @@ void TestImageLinkDialogs::imageDialogPreviewsAndMeasuresPictures()
     QVERIFY(prompts.toldTexts.isEmpty());
     QVERIFY(prompts.askedTexts.isEmpty());
     QVERIFY(prompts.unexpected.isEmpty());
+}
+
+void TestImageLinkDialogs::pictureDialogStartsWhereExpectedAndListsTheFormats()
+{
+    ScriptedPrompts prompts;
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("zdjęcia/mały obrazek.png"));
+    QVERIFY(WritePicture(picture, "png", 3, 2));
+    const auto browse = [](QDialog &dialog) { Child<QPushButton>(dialog, "WinButton1")->click(); };
+
+    // For an untitled document the picture keeps its full name.
+    TAddGraphForm form;
+    prompts.openNames.push_back(picture);
+    prompts.dialogs.push_back(Checked(browse));
+    QCOMPARE(form.Execute(QString(), QString()), QStringLiteral(R"(<IMG SRC="%1" WIDTH="3" HEIGHT="2">)").arg(picture));
+    QCOMPARE(prompts.openRequests.at(0).folder, QString());
+    // The next time it starts where the last picture was chosen.
+    prompts.openNames.push_back(std::nullopt);
+    prompts.dialogs.push_back(Checked(browse, Cancelled));
+    QVERIFY(!form.Execute(QString(), QString()));
+    QCOMPARE(prompts.openRequests.at(1).folder, folder.filePath(QStringLiteral("zdjęcia")));
+    // A titled document's own folder comes first.
+    prompts.openNames.push_back(std::nullopt);
+    prompts.dialogs.push_back(Checked(browse, Cancelled));
+    QVERIFY(!form.Execute(QString(), QStringLiteral("/www/pl/index.htm")));
+    QCOMPARE(prompts.openRequests.at(2).folder, QStringLiteral("/www/pl"));
+
+    // The formats of old, then those of today's pages, then everything.
+    QStringList labels;
+    for (const QString &filter : qtFilterList(prompts.openRequests.at(0).filter))
+        labels << filter.section(QStringLiteral(" ("), 0, 0);
+    QCOMPARE(labels, QStringList({"Wszystkie obrazy", "Obrazy JPEG", "Obrazy JPEG", "Bitmapy", "Icony",
+                                  "Metapliki rozszerzone", "Metapliki", "Obrazy GIF", "Obrazy PNG", "Obrazy SVG",
+                                  "Obrazy WebP", "Wszystkie pliki"}));
+    QVERIFY(qtFilterList(prompts.openRequests.at(0).filter)
+                .first()
+                .endsWith(QStringLiteral("(*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.gif *.png *.svg *.webp)")));
 }
 
 void TestImageLinkDialogs::previewDrawsFromTheTopLeftAtNaturalSize()
