@@ -43,10 +43,7 @@ TAddGraphForm::TAddGraphForm(QWidget *parent) : TInsertMarkupDialog(parent)
     setWindowTitle(QStringLiteral("Wstaw grafikę"));
 
     Edit1 = NamedEdit(this, "Edit1");
-    WinButton1 = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open")),
-                                 QStringLiteral("&Przeglądaj..."), this);
-    WinButton1->setObjectName(QStringLiteral("WinButton1"));
-    WinButton1->setAutoDefault(false);
+    WinButton1 = createBrowseButton(QStringLiteral("&Przeglądaj..."));
     Edit2 = NamedEdit(this, "Edit2");
     // The selected text comes in whole, however long.
     Edit2->setMaxLength(std::numeric_limits<int>::max());

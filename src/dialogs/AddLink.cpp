@@ -50,10 +50,7 @@ TAddLinkForm::TAddLinkForm(QWidget *parent) : TInsertMarkupDialog(parent)
     setWindowTitle(QStringLiteral("Wstaw odnośnik"));
 
     ComboBox1 = EditableList(this, "ComboBox1", html::InitialLinkTargets());
-    WinButton1 = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open")),
-                                 QStringLiteral("P&rzeglądaj..."), this);
-    WinButton1->setObjectName(QStringLiteral("WinButton1"));
-    WinButton1->setAutoDefault(false);
+    WinButton1 = createBrowseButton(QStringLiteral("P&rzeglądaj..."));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     // The selected text comes in whole, however long.

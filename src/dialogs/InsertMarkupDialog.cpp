@@ -44,6 +44,14 @@ QHBoxLayout *TInsertMarkupDialog::createButtonRow()
     return row;
 }
 
+QPushButton *TInsertMarkupDialog::createBrowseButton(const QString &caption)
+{
+    auto *button = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open")), caption, this);
+    button->setObjectName(QStringLiteral("WinButton1"));
+    button->setAutoDefault(false);
+    return button;
+}
+
 QString TInsertMarkupDialog::BrowseFolder() const
 {
     return DocumentFileName.isEmpty() ? m_lastChosenFolder : QFileInfo(DocumentFileName).absolutePath();

@@ -31,6 +31,8 @@ protected:
 
     // "&Wstaw" and "&Anuluj" at the right.
     QHBoxLayout *createButtonRow();
+    // The button WinButton1 that opens the file dialog; Enter never presses it.
+    QPushButton *createBrowseButton(const QString &caption);
     // Where the file dialog starts: the document's folder; for an untitled document the
     // folder of the file chosen last in this dialog (empty before the first).
     QString BrowseFolder() const;

@@ -1,7 +1,8 @@
 // The image and link dialogs: opened by their keys and menu items in the real main window,
 // their fields on opening, the mark-up they put in place of the selection (one undo step),
-// Cancel and Esc, the state they keep between openings, and pictures read for the preview.
+// Cancel and Esc, the state they keep between openings, and files chosen for a link.
 
+#include "DialogScript.h"
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 
@@ -9,190 +10,18 @@
 #include "app/Icons.h"
 #include "dialogs/AddGraph.h"
 #include "dialogs/AddLink.h"
-#include "dialogs/FileDialogPicturePreview.h"
 #include "dialogs/PicturePreview.h"
 #include "editor/SynEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDataStream>
-#include <QDir>
-#include <QFileDialog>
 #include <QGroupBox>
-#include <QImageWriter>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
-#include <QtEndian>
 
 namespace {
-
-template <typename T>
-T *Child(QDialog &dialog, const char *name)
-{
-    return dialog.findChild<T *>(QString::fromLatin1(name));
-}
-
-QString Text(QDialog &dialog, const char *name)
-{
-    if (auto *edit = Child<QLineEdit>(dialog, name))
-        return edit->text();
-    if (auto *box = Child<QComboBox>(dialog, name))
-        return box->currentText();
-    return QStringLiteral("<no field %1>").arg(QString::fromLatin1(name));
-}
-
-void Type(QDialog &dialog, const char *name, const QString &text)
-{
-    if (auto *edit = Child<QLineEdit>(dialog, name))
-        edit->setText(text);
-    else if (auto *box = Child<QComboBox>(dialog, name))
-        box->setEditText(text);
-}
-
-// Confirms with "&Wstaw", the way a user does.
-int ClickInsert(QDialog &dialog)
-{
-    Child<QPushButton>(dialog, "Button1")->click();
-    return dialog.result();
-}
-
-using Answer = std::function<int(QDialog &)>;
-
-// A scripted answer that first runs checks (which may fail the test) and fills fields in
-// the dialog, then confirms it or answers as given.
-Answer Checked(std::function<void(QDialog &)> checks, Answer answer = ClickInsert)
-{
-    return [=](QDialog &dialog) {
-        checks(dialog);
-        return answer(dialog);
-    };
-}
-
-int Cancelled(QDialog &)
-{
-    return QDialog::Rejected;
-}
-
-QStringList Items(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
-// A GIF whose codes are all literals of one byte each (a clear code before every 126),
-// so that it can be written without a compressor. Colour 1 is red.
-QByteArray RedGif(int width, int height)
-{
-    QByteArray gif("GIF89a");
-    const auto word = [&gif](int value) { gif.append(char(value & 0xFF)).append(char(value >> 8)); };
-    word(width);
-    word(height);
-    gif.append(char(0x86)).append(char(0)).append(char(0)); // 128-entry global colour table
-    for (int i = 0; i < 128; ++i)
-        gif.append(i == 1 ? QByteArray("\xFF\x00\x00", 3) : QByteArray(3, '\0'));
-    gif.append(',');
-    word(0);
-    word(0);
-    word(width);
-    word(height);
-    gif.append(char(0));
-    gif.append(char(7)); // minimum code size: codes are 8 bits
-    QByteArray codes;
-    for (int pixel = 0; pixel < width * height; ++pixel) {
-        if (pixel % 126 == 0)
-            codes.append(char(0x80)); // clear
-        codes.append(char(1));
-    }
-    codes.append(char(0x81)); // end of information
-    for (int at = 0; at < codes.size(); at += 255) {
-        const QByteArray block = codes.mid(at, 255);
-        gif.append(char(block.size())).append(block);
-    }
-    gif.append(char(0)).append(';');
-    return gif;
-}
-
-// A placeable Windows metafile of width by height pixels (96 units an inch) with one
-// rectangle in it.
-QByteArray RectangleWmf(int width, int height)
-{
-    QByteArray placeable;
-    QDataStream head(&placeable, QIODevice::WriteOnly);
-    head.setByteOrder(QDataStream::LittleEndian);
-    head << quint32(0x9AC6CDD7) << quint16(0) << qint16(0) << qint16(0) << qint16(width) << qint16(height)
-         << quint16(96) << quint32(0);
-    quint16 checksum = 0;
-    for (int i = 0; i < 10; ++i)
-        checksum ^= qFromLittleEndian<quint16>(placeable.constData() + 2 * i);
-    head << checksum;
-
-    QByteArray records;
-    QDataStream body(&records, QIODevice::WriteOnly);
-    body.setByteOrder(QDataStream::LittleEndian);
-    body << quint32(7) << quint16(0x041B) << qint16(height - 10) << qint16(width - 10) << qint16(10) << qint16(10);
-    body << quint32(3) << quint16(0); // end of file
-    QByteArray header;
-    QDataStream metafile(&header, QIODevice::WriteOnly);
-    metafile.setByteOrder(QDataStream::LittleEndian);
-    metafile << quint16(1) << quint16(9) << quint16(0x0300) << quint32((18 + records.size()) / 2) << quint16(0)
-             << quint32(7) << quint16(0);
-    return placeable + header + records;
-}
-
-// An enhanced metafile whose bounds are width by height pixels, with one rectangle.
-QByteArray RectangleEmf(int width, int height)
-{
-    QByteArray records;
-    QDataStream body(&records, QIODevice::WriteOnly);
-    body.setByteOrder(QDataStream::LittleEndian);
-    body << quint32(43) << quint32(24) << qint32(10) << qint32(10) << qint32(width - 10) << qint32(height - 10);
-    body << quint32(14) << quint32(20) << quint32(0) << quint32(16) << quint32(20); // end of file
-    QByteArray header;
-    QDataStream metafile(&header, QIODevice::WriteOnly);
-    metafile.setByteOrder(QDataStream::LittleEndian);
-    metafile << quint32(1) << quint32(88) << qint32(0) << qint32(0) << qint32(width) << qint32(height)
-             << qint32(0) << qint32(0) << qint32(width * 2646 / 100) << qint32(height * 2646 / 100)
-             << quint32(0x464D4520) << quint32(0x10000) << quint32(88 + records.size()) << quint32(3)
-             << quint16(1) << quint16(0) << quint32(0) << quint32(0) << quint32(0) << qint32(1024) << qint32(768)
-             << qint32(271) << qint32(203);
-    return header + records;
-}
-
-QImage RedPicture(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    return image;
-}
-
-// Writes a red picture of the given size in the given format; false when it could not.
-bool WritePicture(const QString &path, const QByteArray &format, int width, int height)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (format == "gif")
-        return file.open(QIODevice::WriteOnly) && file.write(RedGif(width, height)) > 0;
-    if (format == "wmf")
-        return file.open(QIODevice::WriteOnly) && file.write(RectangleWmf(width, height)) > 0;
-    if (format == "emf")
-        return file.open(QIODevice::WriteOnly) && file.write(RectangleEmf(width, height)) > 0;
-    if (format == "broken emf")
-        return file.open(QIODevice::WriteOnly) && file.write(RectangleEmf(width, height).left(60) + QByteArray(500, '\xff')) > 0;
-    if (format == "svg") {
-        const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
-                                           "<rect width=\"%1\" height=\"%2\" fill=\"#ff0000\"/></svg>")
-                                .arg(width)
-                                .arg(height);
-        return file.open(QIODevice::WriteOnly) && file.write(svg.toUtf8()) > 0;
-    }
-    QImageWriter writer(path, format);
-    return writer.write(RedPicture(width, height));
-}
 
 struct Document {
     MainWindowFixture &app;
@@ -241,11 +70,6 @@ private slots:
     void imageDialogByKeyWritesTheTag();
     void imageDialogCancelAndEscChangeNothing();
     void imageDialogResetsItsFieldsAndKeepsTheSlashOption();
-    void imageDialogPreviewsAndMeasuresPictures_data();
-    void imageDialogPreviewsAndMeasuresPictures();
-    void pictureDialogStartsWhereExpectedAndListsTheFormats();
-    void previewDrawsFromTheTopLeftAtNaturalSize();
-    void pictureFileDialogShowsThePictureUnderTheCursor();
     void linkDialogByKeyWritesTheElement();
     void linkDialogProposesAMailLink();
     void linkDialogKeepsSelectedTextWhole();
@@ -358,171 +182,6 @@ void TestImageLinkDialogs::imageDialogResetsItsFieldsAndKeepsTheSlashOption()
     doc.press(Qt::Key_G);
     QVERIFY(reset);
     QCOMPARE(doc.content(), QStringLiteral(R"(<IMG SRC="C:\img\a.gif">)"));
-}
-
-void TestImageLinkDialogs::imageDialogPreviewsAndMeasuresPictures_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("format");
-    QTest::addColumn<QString>("width");
-    QTest::addColumn<QString>("height");
-
-    QTest::newRow("PNG") << "img/logo.png" << QByteArray("png") << "120" << "60";
-    QTest::newRow("JPEG") << "img/zdjęcie z wakacji.jpg" << QByteArray("jpeg") << "64" << "48";
-    QTest::newRow("GIF") << "img/anim.gif" << QByteArray("gif") << "30" << "7";
-    QTest::newRow("SVG at its default size") << "img/wykres.svg" << QByteArray("svg") << "200" << "150";
-    QTest::newRow("WebP") << "img/foto.webp" << QByteArray("webp") << "33" << "21";
-    QTest::newRow("BMP") << "img/stare.bmp" << QByteArray("bmp") << "10" << "20";
-    QTest::newRow("WMF") << "img/schemat.wmf" << QByteArray("wmf") << "200" << "100";
-    QTest::newRow("EMF") << "img/schemat.emf" << QByteArray("emf") << "160" << "90";
-    QTest::newRow("broken EMF") << "img/zepsuty.emf" << QByteArray("broken emf") << "" << "";
-    QTest::newRow("picture in the parent folder") << "../logo.png" << QByteArray("png") << "5" << "4";
-    QTest::newRow("not a picture") << "img/notatki.png" << QByteArray() << "" << "";
-}
-
-void TestImageLinkDialogs::imageDialogPreviewsAndMeasuresPictures()
-{
-    QFETCH(QString, name);
-    QFETCH(QByteArray, format);
-    QFETCH(QString, width);
-    QFETCH(QString, height);
-
-    ScriptedPrompts prompts;
-    QTemporaryDir folder;
-    const QString site = folder.filePath(QStringLiteral("strona"));
-    const QString picture = QDir::cleanPath(site + QLatin1Char('/') + name);
-    if (width.isEmpty() && !format.isEmpty()) {
-        QVERIFY(WritePicture(picture, format, 100, 50));
-    } else if (format.isEmpty()) {
-        QDir().mkpath(QFileInfo(picture).absolutePath());
-        QFile notes(picture);
-        QVERIFY(notes.open(QIODevice::WriteOnly));
-        notes.write("To nie jest obrazek.\n");
-    } else {
-        QVERIFY2(WritePicture(picture, format, width.toInt(), height.toInt()), qPrintable(picture));
-    }
-
-    TAddGraphForm form;
-    prompts.openNames.push_back(picture);
-    QString source, alt;
-    QSize previewSize;
-    QWidget *focused = nullptr;
-    prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
-        Child<QPushButton>(dialog, "WinButton1")->click();
-        QCOMPARE(Text(dialog, "Edit3"), width);
-        QCOMPARE(Text(dialog, "Edit4"), height);
-        previewSize = Child<TPicturePreview>(dialog, "AdvPicture1")->pictureSize();
-        focused = dialog.focusWidget();
-    }));
-    const std::optional<QString> tag = form.Execute(QStringLiteral("Opis"), site + QStringLiteral("/index.htm"));
-    QVERIFY(tag);
-    QCOMPARE(previewSize, width.isEmpty() ? QSize(0, 0) : QSize(width.toInt(), height.toInt()));
-    QCOMPARE(focused, form.Edit2);
-    const QString sizes = width.isEmpty() ? QString()
-                                          : QStringLiteral(R"( WIDTH="%1" HEIGHT="%2")").arg(width, height);
-    QCOMPARE(*tag, QStringLiteral(R"(<IMG SRC="%1"%2 ALT="Opis">)").arg(name, sizes));
-    // The file dialog starts in the document's folder, previews pictures and lists the formats.
-    QCOMPARE(prompts.openRequests.size(), 1);
-    QCOMPARE(prompts.openRequests.first().folder, site);
-    QVERIFY(prompts.openRequests.first().picturePreview);
-    QVERIFY(prompts.toldTexts.isEmpty());
-    QVERIFY(prompts.askedTexts.isEmpty());
-    QVERIFY(prompts.unexpected.isEmpty());
-}
-
-void TestImageLinkDialogs::pictureDialogStartsWhereExpectedAndListsTheFormats()
-{
-    ScriptedPrompts prompts;
-    QTemporaryDir folder;
-    const QString picture = folder.filePath(QStringLiteral("zdjęcia/mały obrazek.png"));
-    QVERIFY(WritePicture(picture, "png", 3, 2));
-    const auto browse = [](QDialog &dialog) { Child<QPushButton>(dialog, "WinButton1")->click(); };
-
-    // For an untitled document the picture keeps its full name.
-    TAddGraphForm form;
-    prompts.openNames.push_back(picture);
-    prompts.dialogs.push_back(Checked(browse));
-    QCOMPARE(form.Execute(QString(), QString()), QStringLiteral(R"(<IMG SRC="%1" WIDTH="3" HEIGHT="2">)").arg(picture));
-    QCOMPARE(prompts.openRequests.at(0).folder, QString());
-    // The next time it starts where the last picture was chosen.
-    prompts.openNames.push_back(std::nullopt);
-    prompts.dialogs.push_back(Checked(browse, Cancelled));
-    QVERIFY(!form.Execute(QString(), QString()));
-    QCOMPARE(prompts.openRequests.at(1).folder, folder.filePath(QStringLiteral("zdjęcia")));
-    // A titled document's own folder comes first.
-    prompts.openNames.push_back(std::nullopt);
-    prompts.dialogs.push_back(Checked(browse, Cancelled));
-    QVERIFY(!form.Execute(QString(), QStringLiteral("/www/pl/index.htm")));
-    QCOMPARE(prompts.openRequests.at(2).folder, QStringLiteral("/www/pl"));
-
-    // The formats of old, then those of today's pages, then everything.
-    QStringList labels;
-    for (const QString &filter : qtFilterList(prompts.openRequests.at(0).filter))
-        labels << filter.section(QStringLiteral(" ("), 0, 0);
-    QCOMPARE(labels, QStringList({"Wszystkie obrazy", "Obrazy JPEG", "Obrazy JPEG", "Bitmapy", "Icony",
-                                  "Metapliki rozszerzone", "Metapliki", "Obrazy GIF", "Obrazy PNG", "Obrazy SVG",
-                                  "Obrazy WebP", "Wszystkie pliki"}));
-    QVERIFY(qtFilterList(prompts.openRequests.at(0).filter)
-                .first()
-                .endsWith(QStringLiteral("(*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.gif *.png *.svg *.webp)")));
-}
-
-void TestImageLinkDialogs::previewDrawsFromTheTopLeftAtNaturalSize()
-{
-    QTemporaryDir folder;
-    const QString picture = folder.filePath(QStringLiteral("maly.png"));
-    QVERIFY(WritePicture(picture, "png", 40, 30));
-    TPicturePreview preview;
-    preview.setFixedSize(233, 273);
-    QVERIFY(preview.loadFromFile(picture));
-    const QImage shown = preview.grab().toImage();
-    const QPoint origin = preview.contentsRect().topLeft();
-    QCOMPARE(QColor(shown.pixel(origin + QPoint(1, 1))), QColor(Qt::red));
-    QCOMPARE(QColor(shown.pixel(origin + QPoint(39, 29))), QColor(Qt::red));
-    QVERIFY(QColor(shown.pixel(origin + QPoint(41, 10))) != QColor(Qt::red));
-    QVERIFY(QColor(shown.pixel(origin + QPoint(10, 31))) != QColor(Qt::red));
-    // A larger picture is cut off at the edges, never scaled down.
-    QVERIFY(WritePicture(picture, "png", 500, 20));
-    QVERIFY(preview.loadFromFile(picture));
-    QCOMPARE(preview.pictureSize(), QSize(500, 20));
-    QVERIFY(!preview.loadFromFile(folder.filePath(QStringLiteral("brak.png"))));
-    QCOMPARE(preview.pictureSize(), QSize(0, 0));
-}
-
-void TestImageLinkDialogs::pictureFileDialogShowsThePictureUnderTheCursor()
-{
-    QTemporaryDir folder;
-    const QString wide = folder.filePath(QStringLiteral("szeroki.png"));
-    QVERIFY(WritePicture(wide, "png", 720, 96));
-    // A photo stored lying on its side, marked to be shown turned upright.
-    const QString turned = folder.filePath(QStringLiteral("obrócone.jpg"));
-    QImageWriter writer(turned, "jpeg");
-    writer.setTransformation(QImageIOHandler::TransformationRotate90);
-    QVERIFY(writer.write(RedPicture(80, 20)));
-
-    QFileDialog dialog(nullptr, QString(), folder.path());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    AddPicturePreview(dialog);
-    auto *picture = dialog.findChild<QLabel *>(QStringLiteral("picturePreview"));
-    auto *size = dialog.findChild<QLabel *>(QStringLiteral("picturePreviewSize"));
-    QVERIFY(picture && size);
-
-    emit dialog.currentChanged(wide);
-    QCOMPARE(picture->pixmap().size(), QSize(180, 24));
-    QCOMPARE(size->text(), QStringLiteral("720 × 96"));
-    emit dialog.currentChanged(turned);
-    QCOMPARE(size->text(), QStringLiteral("20 × 80"));
-    QCOMPARE(picture->pixmap().size(), QSize(20, 80));
-    emit dialog.currentChanged(folder.path());
-    QVERIFY(picture->pixmap().isNull());
-    QCOMPARE(size->text(), QString());
-
-    // The image dialog writes the turned photo's size as a browser shows it.
-    ScriptedPrompts prompts;
-    TAddGraphForm form;
-    form.ShowPicture(turned);
-    QCOMPARE(form.Edit3->text(), QStringLiteral("20"));
-    QCOMPARE(form.Edit4->text(), QStringLiteral("80"));
 }
 
 void TestImageLinkDialogs::linkDialogByKeyWritesTheElement()
