@@ -1,6 +1,7 @@
 #include "app/Prompts.h"
 
 #include "app/ListedFont.h"
+#include "dialogs/FileDialogPicturePreview.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -52,6 +53,12 @@ public:
         dialog.setNameFilters(filters);
         if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
             dialog.selectNameFilter(filters.at(request.filterIndex - 1));
+        if (request.picturePreview) {
+            // The preview pane needs Qt's own dialog.
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            AddPicturePreview(dialog);
+        }
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();

@@ -24,6 +24,7 @@ struct OpenDialogRequest {
     QString folder;
     QString filter;        // "Description|patterns|Description|patterns|..."
     int filterIndex = 1;   // 1-based, as the filter entries are counted
+    bool picturePreview = false; // a picture must be chosen; shows the one under the cursor
 };
 
 class Prompts {

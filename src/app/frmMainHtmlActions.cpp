@@ -238,4 +238,8 @@ void TMainForm::createHtmlActions()
            kHtml, [](IEditor &editor) { editor.InsertStyleSheetLink(); }, htmBoldRule);
     define(QStringLiteral("htmArchon"), {"Wstaw kotwicę...", "Wstaw kotwicę", {Ctrl(Qt::Key_J)}, "anchor"}, kHtml,
            [](IEditor &editor) { editor.InsertAnchor(); }, htmBoldRule);
+    define(QStringLiteral("htmLink"), {"Wstaw odnośnik...", "Wstaw odnośnik", {Ctrl(Qt::Key_M)}, "insert-link"}, kHtml,
+           [](IEditor &editor) { editor.InsertLink(); }, htmBoldRule);
+    define(QStringLiteral("htmImage"), {"Wstaw obrazek...", "Wstaw obrazek", {Ctrl(Qt::Key_G)}, "insert-image"}, kHtml,
+           [](IEditor &editor) { editor.InsertImage(); }, htmBoldRule);
 }

@@ -59,6 +59,9 @@ public:
     void InsertTag(const QString &tag, const QString &attributes, bool withClosingTag, int caretBack) override;
     void InsertAnchor() override;
     void InsertText(const QString &text) override;
+    // The image and link dialogs (frmEditorDialogs.cpp).
+    void InsertImage() override;
+    void InsertLink() override;
     void InsertPageSkeleton() override;
     void InsertStyleSheetLink() override;
     void InsertEntity(const QString &name) override;

@@ -1,0 +1,63 @@
+#include "dialogs/InsertMarkupDialog.h"
+
+#include "app/Prompts.h"
+#include "dialogs/OkCancelButtons.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+TInsertMarkupDialog::TInsertMarkupDialog(QWidget *parent) : QDialog(parent)
+{
+    setModal(true);
+    const OkCancelButtons buttons = makeOkCancelButtons(this);
+    Button1 = buttons.ok;
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setText(QStringLiteral("&Wstaw"));
+    Button2 = buttons.cancel;
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setText(QStringLiteral("&Anuluj"));
+}
+
+std::optional<QString> TInsertMarkupDialog::Execute(const QString &selection, const QString &documentFileName)
+{
+    DocumentFileName = documentFileName;
+    Fragment = selection;
+    FormShow();
+    if (prompts().runDialog(*this) != QDialog::Accepted)
+        return std::nullopt;
+    return Fragment;
+}
+
+void TInsertMarkupDialog::accept()
+{
+    Fragment = BuildFragment();
+    QDialog::accept();
+}
+
+QHBoxLayout *TInsertMarkupDialog::createButtonRow()
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(Button1);
+    row->addWidget(Button2);
+    return row;
+}
+
+QPushButton *TInsertMarkupDialog::createBrowseButton(const QString &caption)
+{
+    auto *button = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open")), caption, this);
+    button->setObjectName(QStringLiteral("WinButton1"));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QString TInsertMarkupDialog::BrowseFolder() const
+{
+    return DocumentFileName.isEmpty() ? m_lastChosenFolder : QFileInfo(DocumentFileName).absolutePath();
+}
+
+void TInsertMarkupDialog::RememberChosenFile(const QString &fileName)
+{
+    m_lastChosenFolder = QFileInfo(fileName).absolutePath();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What the image and link dialogs share: opened for the selection of a document, they
+// build one piece of mark-up, which replaces the selection when "&Wstaw" is pressed.
+
+#include <QDialog>
+#include <optional>
+
+class QHBoxLayout;
+class QPushButton;
+
+class TInsertMarkupDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Opens the dialog for a document's selection; documentFileName is the document's full
+    // name (empty when untitled). Returns the finished mark-up, or nothing when cancelled.
+    std::optional<QString> Execute(const QString &selection, const QString &documentFileName);
+
+    // Confirming builds the mark-up first.
+    void accept() override;
+
+    QPushButton *Button1; // "&Wstaw", the default button
+    QPushButton *Button2; // "&Anuluj"
+
+protected:
+    explicit TInsertMarkupDialog(QWidget *parent);
+
+    // Fills the fields on every opening, from Fragment (the selected text).
+    virtual void FormShow() = 0;
+    // The mark-up the fields describe.
+    virtual QString BuildFragment() = 0;
+
+    // "&Wstaw" and "&Anuluj" at the right.
+    QHBoxLayout *createButtonRow();
+    // The button WinButton1 that opens the file dialog; Enter never presses it.
+    QPushButton *createBrowseButton(const QString &caption);
+    // Where the file dialog starts: the document's folder; for an untitled document the
+    // folder of the file chosen last in this dialog (empty before the first).
+    QString BrowseFolder() const;
+    void RememberChosenFile(const QString &fileName);
+
+    // On opening the selected text; after "&Wstaw" the finished mark-up.
+    QString Fragment;
+    QString DocumentFileName;
+
+private:
+    QString m_lastChosenFolder;
+};

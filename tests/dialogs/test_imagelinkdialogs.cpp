@@ -1,0 +1,395 @@
+// The image and link dialogs: opened by their keys and menu items in the real main window,
+// their fields on opening, the mark-up they put in place of the selection (one undo step),
+// Cancel and Esc, the state they keep between openings, and files chosen for a link.
+
+#include "DialogScript.h"
+#include "MainWindowFixture.h"
+#include "TestMain.h"
+
+#include "app/ActionList.h"
+#include "app/Icons.h"
+#include "dialogs/AddGraph.h"
+#include "dialogs/AddLink.h"
+#include "dialogs/PicturePreview.h"
+#include "editor/SynEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace {
+
+struct Document {
+    MainWindowFixture &app;
+
+    SciText text() const { return app.form(0)->text(); }
+    QString content() const { return text().text(); }
+    void set(const QString &content, qint64 start, qint64 end) const
+    {
+        SciText t = text();
+        t.setText(content);
+        t.setSelectionStart(start);
+        t.setSelectionEnd(end);
+    }
+    // Presses a key in the document, as a user does after the idle-time updates.
+    void press(Qt::Key key) const
+    {
+        IdleHooks::runNow();
+        QTest::keyClick(app.control(0), key, Qt::ControlModifier);
+        MainWindowFixture::settle();
+    }
+    void undo() const { app.control(0)->undo(); }
+};
+
+// A main window with one document: index.htm saved in the fixture's folder, or untitled.
+void OpenDocument(MainWindowFixture &app, bool titled)
+{
+    if (titled)
+        app.window().OpenDocument(app.writeFile(QStringLiteral("index.htm"), QByteArray()));
+    else
+        app.trigger(QStringLiteral("actFileNew"));
+    app.focusDocument(0);
+}
+
+} // namespace
+
+class TestImageLinkDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The offscreen platform searches no system folder for icon themes.
+        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral("/usr/share/icons"));
+        setUpIconTheme();
+    }
+    void imageDialogByKeyWritesTheTag();
+    void imageDialogCancelAndEscChangeNothing();
+    void imageDialogResetsItsFieldsAndKeepsTheSlashOption();
+    void linkDialogByKeyWritesTheElement();
+    void linkDialogProposesAMailLink();
+    void linkDialogKeepsSelectedTextWhole();
+    void linkDialogListsEachTargetOnce();
+    void linkDialogBrowseNamesFilesRelatively();
+    void commandsHaveTheirMenuAndToolbarPlaces();
+};
+
+void TestImageLinkDialogs::imageDialogByKeyWritesTheTag()
+{
+    MainWindowFixture app;
+    OpenDocument(app, true);
+    Document doc{app};
+    doc.set(QStringLiteral("Oto Mapa miasta"), 4, 8);
+    bool inspected = false;
+    app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Wstaw grafikę"));
+        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"})
+            QVERIFY2(Child<QLineEdit>(dialog, name), name);
+        QVERIFY(Child<QPushButton>(dialog, "WinButton1"));
+        QVERIFY(Child<QGroupBox>(dialog, "GroupBox1"));
+        QVERIFY(Child<TPicturePreview>(dialog, "AdvPicture1"));
+        QCOMPARE(Child<QPushButton>(dialog, "Button1")->text(), QStringLiteral("&Wstaw"));
+        QCOMPARE(Child<QPushButton>(dialog, "Button2")->text(), QStringLiteral("&Anuluj"));
+        QCOMPARE(Items(Child<QComboBox>(dialog, "ComboBox1")),
+                 QStringList({"left", "center", "right", "top", "middle", "bottom", "baseline", "texttop", ""}));
+        QVERIFY(!Child<QComboBox>(dialog, "ComboBox1")->isEditable());
+        QVERIFY(Child<QCheckBox>(dialog, "CheckBox1")->isChecked());
+        QCOMPARE(Text(dialog, "Edit2"), QStringLiteral("Mapa"));
+        QCOMPARE(Text(dialog, "Edit7"), QStringLiteral("0"));
+        QCOMPARE(Text(dialog, "Edit1"), QString());
+        QCOMPARE(Child<QComboBox>(dialog, "ComboBox1")->currentIndex(), -1);
+        QCOMPARE(dialog.focusWidget(), Child<QLineEdit>(dialog, "Edit1"));
+        inspected = true;
+        Type(dialog, "Edit1", QStringLiteral("img\\mapa.png"));
+        Type(dialog, "Edit7", QStringLiteral("007"));
+        Type(dialog, "Edit6", QStringLiteral("5"));
+        Child<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(0);
+    }));
+    doc.press(Qt::Key_G);
+    QVERIFY(inspected);
+    QCOMPARE(doc.content(), QStringLiteral(R"(Oto <IMG SRC="img/mapa.png" BORDER="7" HSPACE="5" ALT="Mapa" ALIGN="left"> miasta)"));
+    doc.undo();
+    QCOMPARE(doc.content(), QStringLiteral("Oto Mapa miasta"));
+    QVERIFY(app.prompts.unexpected.isEmpty());
+}
+
+void TestImageLinkDialogs::imageDialogCancelAndEscChangeNothing()
+{
+    MainWindowFixture app;
+    OpenDocument(app, true);
+    Document doc{app};
+    doc.set(QStringLiteral("abc"), 0, 3);
+    app.prompts.dialogs.push_back([](QDialog &dialog) {
+        Type(dialog, "Edit1", QStringLiteral("a.gif"));
+        Child<QPushButton>(dialog, "Button2")->click();
+        return dialog.result();
+    });
+    QVERIFY(app.trigger(QStringLiteral("htmImage")));
+    bool closedByEsc = false;
+    app.prompts.dialogs.push_back([&](QDialog &dialog) {
+        dialog.show();
+        Type(dialog, "Edit1", QStringLiteral("a.gif"));
+        QTest::keyClick(Child<QLineEdit>(dialog, "Edit1"), Qt::Key_Escape);
+        closedByEsc = !dialog.isVisible();
+        return dialog.result();
+    });
+    doc.press(Qt::Key_G);
+    QVERIFY(closedByEsc);
+    QCOMPARE(doc.content(), QStringLiteral("abc"));
+    // The dialog was shown: the main window and the document take the focus back, as after
+    // a modal dialog.
+    QApplication::setActiveWindow(&app.window());
+    app.focusDocument(0);
+    // Enter in a field confirms with "&Wstaw".
+    app.prompts.dialogs.push_back([](QDialog &dialog) {
+        dialog.show();
+        Type(dialog, "Edit1", QStringLiteral("a.gif"));
+        QTest::keyClick(Child<QLineEdit>(dialog, "Edit1"), Qt::Key_Return);
+        return dialog.isVisible() ? -1 : dialog.result();
+    });
+    doc.press(Qt::Key_G);
+    QCOMPARE(doc.content(), QStringLiteral(R"(<IMG SRC="a.gif" ALT="abc">)"));
+    QVERIFY(app.prompts.unexpected.isEmpty());
+}
+
+void TestImageLinkDialogs::imageDialogResetsItsFieldsAndKeepsTheSlashOption()
+{
+    MainWindowFixture app;
+    OpenDocument(app, false);
+    Document doc{app};
+    app.prompts.dialogs.push_back([](QDialog &dialog) {
+        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"})
+            Type(dialog, name, QStringLiteral("9"));
+        Child<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(2);
+        Child<QCheckBox>(dialog, "CheckBox1")->setChecked(false);
+        return int(QDialog::Rejected);
+    });
+    doc.press(Qt::Key_G);
+    bool reset = false;
+    app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
+        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"})
+            QCOMPARE(Text(dialog, name), QString());
+        QCOMPARE(Text(dialog, "Edit7"), QStringLiteral("0"));
+        QCOMPARE(Child<QComboBox>(dialog, "ComboBox1")->currentIndex(), -1);
+        QVERIFY(!Child<QCheckBox>(dialog, "CheckBox1")->isChecked());
+        reset = true;
+        Type(dialog, "Edit1", QStringLiteral("C:\\img\\a.gif"));
+    }));
+    doc.press(Qt::Key_G);
+    QVERIFY(reset);
+    QCOMPARE(doc.content(), QStringLiteral(R"(<IMG SRC="C:\img\a.gif">)"));
+}
+
+void TestImageLinkDialogs::linkDialogByKeyWritesTheElement()
+{
+    MainWindowFixture app;
+    OpenDocument(app, true);
+    Document doc{app};
+    bool inspected = false;
+    app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Wstaw odnośnik"));
+        for (const char *name : {"Edit1", "Edit2"})
+            QVERIFY2(Child<QLineEdit>(dialog, name), name);
+        QVERIFY(Child<QPushButton>(dialog, "WinButton1"));
+        QVERIFY(Child<QComboBox>(dialog, "ComboBox1")->isEditable());
+        QCOMPARE(Items(Child<QComboBox>(dialog, "ComboBox1")), QStringList({"http://", "ftp://", "mailto:"}));
+        QCOMPARE(Items(Child<QComboBox>(dialog, "ComboBox2")), QStringList({"_blank", "_parent", "_top", "_self", ""}));
+        QVERIFY(Child<QCheckBox>(dialog, "CheckBox1")->isChecked());
+        QCOMPARE(Text(dialog, "ComboBox1"), QStringLiteral("http://"));
+        QCOMPARE(Child<QComboBox>(dialog, "ComboBox1")->lineEdit()->selectedText(), QStringLiteral("http://"));
+        QCOMPARE(dialog.focusWidget(), Child<QComboBox>(dialog, "ComboBox1"));
+        QCOMPARE(Text(dialog, "Edit1"), QString());
+        QCOMPARE(Text(dialog, "ComboBox2"), QString());
+        inspected = true;
+    }));
+    doc.press(Qt::Key_M);
+    QVERIFY(inspected);
+    QCOMPARE(doc.content(), QStringLiteral("<A HREF=\"http://\"></A>"));
+
+    doc.set(QStringLiteral("Idź na Stronę główną."), 7, 20);
+    app.prompts.dialogs.push_back(Checked([](QDialog &dialog) {
+        QCOMPARE(Text(dialog, "Edit1"), QStringLiteral("Stronę główną"));
+        Type(dialog, "ComboBox1", QStringLiteral("pl\\o_nas.htm"));
+        Type(dialog, "Edit2", QStringLiteral("O nas"));
+        Type(dialog, "ComboBox2", QStringLiteral("_blank"));
+    }));
+    doc.press(Qt::Key_M);
+    QCOMPARE(doc.content(),
+             QStringLiteral(R"(Idź na <A HREF="pl/o_nas.htm" ALT="O nas" TARGET="_blank">Stronę główną</A>.)"));
+    doc.undo();
+    QCOMPARE(doc.content(), QStringLiteral("Idź na Stronę główną."));
+
+    // "&Anuluj" changes nothing and lists nothing.
+    doc.set(QStringLiteral("abc"), 0, 3);
+    QStringList listed;
+    app.prompts.dialogs.push_back([](QDialog &dialog) {
+        Type(dialog, "ComboBox1", QStringLiteral("nowy.htm"));
+        Child<QPushButton>(dialog, "Button2")->click();
+        return dialog.result();
+    });
+    bool closedByEsc = false;
+    app.prompts.dialogs.push_back([&](QDialog &dialog) {
+        listed = Items(Child<QComboBox>(dialog, "ComboBox1"));
+        dialog.show();
+        QTest::keyClick(Child<QComboBox>(dialog, "ComboBox1")->lineEdit(), Qt::Key_Escape);
+        closedByEsc = !dialog.isVisible();
+        return dialog.result();
+    });
+    QVERIFY(app.trigger(QStringLiteral("htmLink")));
+    QVERIFY(app.trigger(QStringLiteral("htmLink")));
+    QVERIFY(closedByEsc);
+    QCOMPARE(doc.content(), QStringLiteral("abc"));
+    QCOMPARE(listed, QStringList({"http://", "ftp://", "mailto:", "pl/o_nas.htm"}));
+    QVERIFY(app.prompts.unexpected.isEmpty());
+}
+
+void TestImageLinkDialogs::linkDialogProposesAMailLink()
+{
+    MainWindowFixture app;
+    OpenDocument(app, false);
+    Document doc{app};
+    const QString sentence = QStringLiteral("Pisz na jan@example.pl, odpowiem");
+    doc.set(sentence, 0, sentence.size());
+    app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
+        QCOMPARE(Text(dialog, "ComboBox1"), QStringLiteral("mailto:") + sentence);
+        QCOMPARE(Text(dialog, "Edit1"), sentence);
+    }));
+    doc.press(Qt::Key_M);
+    QCOMPARE(doc.content(), QStringLiteral(R"(<A HREF="mailto:%1">%1</A>)").arg(sentence));
+}
+
+void TestImageLinkDialogs::linkDialogKeepsSelectedTextWhole()
+{
+    MainWindowFixture app;
+    OpenDocument(app, false);
+    Document doc{app};
+    // Lines, Polish letters, a character beyond 16 bits, and more than a line edit's
+    // usual limit of 32767 characters.
+    const QString selected = QStringLiteral("Zażółć\r\ngęślą \U0001F600 jaźń\r\n") + QString(40000, u'x');
+    doc.set(selected, 0, selected.size() + 1);
+    app.prompts.dialogs.push_back([](QDialog &dialog) {
+        Type(dialog, "ComboBox1", QStringLiteral("a.htm"));
+        return ClickInsert(dialog);
+    });
+    doc.press(Qt::Key_M);
+    QCOMPARE(doc.content(), QStringLiteral(R"(<A HREF="a.htm">)") + selected + QStringLiteral("</A>"));
+    // The image dialog takes the selection whole as its alternative text too.
+    doc.set(selected, 0, selected.size() + 1);
+    app.prompts.dialogs.push_back(ClickInsert);
+    doc.press(Qt::Key_G);
+    QCOMPARE(doc.content(), QStringLiteral(R"(<IMG SRC="" ALT=")") + selected + QStringLiteral("\">"));
+}
+
+void TestImageLinkDialogs::linkDialogListsEachTargetOnce()
+{
+    MainWindowFixture app;
+    OpenDocument(app, false);
+    Document doc{app};
+    for (const QString &target : {QStringLiteral("index.htm"), QStringLiteral("index.htm"),
+                                  QStringLiteral("INDEX.HTM"), QStringLiteral("Żółw.htm")}) {
+        app.prompts.dialogs.push_back([target](QDialog &dialog) {
+            Type(dialog, "ComboBox1", target);
+            return ClickInsert(dialog);
+        });
+        doc.press(Qt::Key_M);
+    }
+    // The slash option keeps its state; unticked, backslashes stay.
+    app.prompts.dialogs.push_back([](QDialog &dialog) {
+        Child<QCheckBox>(dialog, "CheckBox1")->setChecked(false);
+        Type(dialog, "ComboBox1", QStringLiteral("pl\\a.htm"));
+        return ClickInsert(dialog);
+    });
+    doc.press(Qt::Key_M);
+    QStringList listed;
+    bool stillUnticked = false;
+    app.prompts.dialogs.push_back([&](QDialog &dialog) {
+        listed = Items(Child<QComboBox>(dialog, "ComboBox1"));
+        stillUnticked = !Child<QCheckBox>(dialog, "CheckBox1")->isChecked();
+        return int(QDialog::Rejected);
+    });
+    doc.press(Qt::Key_M);
+    QCOMPARE(listed, QStringList({"http://", "ftp://", "mailto:", "index.htm", "Żółw.htm", "pl\\a.htm"}));
+    QVERIFY(stillUnticked);
+    QVERIFY(doc.content().endsWith(QStringLiteral(R"(<A HREF="pl\a.htm"></A>)")));
+}
+
+void TestImageLinkDialogs::linkDialogBrowseNamesFilesRelatively()
+{
+    MainWindowFixture app;
+    OpenDocument(app, true);
+    Document doc{app};
+    QDir(app.folder.path()).mkpath(QStringLiteral("pl"));
+    const QString existing = app.writeFile(QStringLiteral("pl/o nas.htm"), "<P>");
+    const QString missing = app.path(QStringLiteral("pl/nowa.htm"));
+    QStringList targets;
+    for (const QString &chosen : {existing, missing}) {
+        app.prompts.openNames.push_back(chosen);
+        app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
+            Child<QPushButton>(dialog, "WinButton1")->click();
+            targets << Text(dialog, "ComboBox1");
+        }, Cancelled));
+        doc.press(Qt::Key_M);
+    }
+    QCOMPARE(targets, QStringList({"pl/o nas.htm", missing}));
+    QCOMPARE(app.prompts.openRequests.first().folder, app.folder.path());
+    QCOMPARE(app.prompts.openRequests.first().filter, QStringLiteral("Wszystkie pliki (*.*)|*.*|"));
+    QVERIFY(!app.prompts.openRequests.first().picturePreview);
+
+    // A cancelled file dialog leaves the target as it was.
+    app.prompts.openNames.push_back(std::nullopt);
+    app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
+        Child<QPushButton>(dialog, "WinButton1")->click();
+        targets << Text(dialog, "ComboBox1");
+    }, Cancelled));
+    doc.press(Qt::Key_M);
+    QCOMPARE(targets.last(), QStringLiteral("http://"));
+    QVERIFY(app.prompts.unexpected.isEmpty());
+}
+
+void TestImageLinkDialogs::commandsHaveTheirMenuAndToolbarPlaces()
+{
+    MainWindowFixture app;
+    QMenu *insertTag = app.window().menuNamed(QStringLiteral("mInsertTag"));
+    QVERIFY(insertTag);
+    QStringList inMenu;
+    for (QAction *action : insertTag->actions())
+        inMenu << action->objectName();
+    QVERIFY(inMenu.join(u' ').contains(QStringLiteral("htmArchon htmLink htmImage htmColor")));
+    QStringList onBar;
+    for (QAction *action : app.window().toolBar(QStringLiteral("ToolBar2"))->actions())
+        onBar << action->objectName();
+    QVERIFY(onBar.join(u' ').startsWith(QStringLiteral("htmArchon htmLink htmImage htmColor")));
+    for (const char *name : {"htmImage", "htmLink"}) {
+        QAction *action = app.window().action(QString::fromLatin1(name));
+        QVERIFY(!action->icon().isNull());
+        QVERIFY(!app.isEnabled(QString::fromLatin1(name))); // no document
+    }
+    QCOMPARE(app.window().action(QStringLiteral("htmImage"))->text(), QStringLiteral("Wstaw obrazek..."));
+    QCOMPARE(app.window().action(QStringLiteral("htmImage"))->toolTip(), QStringLiteral("Wstaw obrazek"));
+    QCOMPARE(app.window().action(QStringLiteral("htmLink"))->text(), QStringLiteral("Wstaw odnośnik..."));
+    QCOMPARE(app.window().action(QStringLiteral("htmLink"))->toolTip(), QStringLiteral("Wstaw odnośnik"));
+
+    // The menu item opens the dialog too.
+    OpenDocument(app, false);
+    Document doc{app};
+    app.prompts.dialogs.push_back([](QDialog &dialog) {
+        Type(dialog, "Edit1", QStringLiteral("x.png"));
+        return ClickInsert(dialog);
+    });
+    IdleHooks::runNow();
+    QAction *item = nullptr;
+    for (QAction *action : insertTag->actions())
+        if (action->objectName() == QLatin1String("htmImage"))
+            item = action;
+    QVERIFY(item && item->isEnabled());
+    item->trigger();
+    MainWindowFixture::settle();
+    QCOMPARE(doc.content(), QStringLiteral(R"(<IMG SRC="x.png">)"));
+}
+
+VYN_TEST_MAIN(TestImageLinkDialogs)
+#include "test_imagelinkdialogs.moc"
