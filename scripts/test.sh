@@ -9,7 +9,6 @@ ctest --test-dir build --output-on-failure --timeout 900 -j2
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYN_SANITIZE=ON
 cmake --build build-asan
 ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1 \
-LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure --timeout 1800 -j2
 
