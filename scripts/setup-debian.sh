@@ -12,6 +12,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   fonts-liberation adwaita-icon-theme breeze-icon-theme
   xvfb xauth imagemagick locales
+  clang libclang-rt-14-dev
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -1,0 +1,166 @@
+// Key-press latency in the real main window, offscreen: from the key event to the end of the
+// repaint that shows its result. Every case presses its key 50 times and prints the median
+// and the worst press, split between the editor control (handling the key and painting) and
+// the program's own idle work (enable rules, status bar, caret column, character code).
+// Run by hand: ./build/bench_key_latency [case-name-filter]
+
+#include "BenchSupport.h"
+#include "app/ActionList.h"
+#include "app/frmMainWorkbook.h"
+#include "editor/SynEdit.h"
+#include "editor/frmEditor.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int Presses = 50;
+
+struct Press {
+    double controlMs = 0; // the key's own handling and the repaint
+    double idleMs = 0;    // the program's idle pass after it
+    double total() const { return controlMs + idleMs; }
+};
+
+double msSince(const QElapsedTimer &timer) { return timer.nsecsElapsed() / 1e6; }
+
+// One press: the key goes to the control, the idle pass runs as the event loop would run it
+// before waiting, and the posted repaint is carried out.
+Press measure(const std::function<void()> &press)
+{
+    Press result;
+    QElapsedTimer timer;
+    timer.start();
+    press();
+    result.controlMs = msSince(timer);
+    timer.restart();
+    IdleHooks::runNow();
+    result.idleMs = msSince(timer);
+    timer.restart();
+    QCoreApplication::processEvents();
+    result.controlMs += msSince(timer);
+    return result;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void report(const char *name, const std::vector<Press> &presses)
+{
+    std::vector<double> total, control, idle;
+    for (const Press &p : presses) {
+        total.push_back(p.total());
+        control.push_back(p.controlMs);
+        idle.push_back(p.idleMs);
+    }
+    std::printf("%-34s median %8.2f ms  worst %8.2f ms  (control %7.2f / %7.2f, idle %6.2f / %6.2f)\n", name,
+                median(total), *std::max_element(total.begin(), total.end()), median(control),
+                *std::max_element(control.begin(), control.end()), median(idle),
+                *std::max_element(idle.begin(), idle.end()));
+    std::fflush(stdout);
+}
+
+std::vector<Press> repeat(int count, const std::function<void(int)> &press)
+{
+    std::vector<Press> presses;
+    for (int i = 0; i < count; ++i)
+        presses.push_back(measure([&] { press(i); }));
+    return presses;
+}
+
+QString writePage(const QTemporaryDir &dir, const char *name, QByteArray page)
+{
+    const QString file = dir.filePath(QString::fromLatin1(name));
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(page);
+    return file;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QByteArray filter = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    auto wanted = [&](const char *name) { return filter.isEmpty() || QByteArray(name).contains(filter); };
+
+    QTemporaryDir dir;
+    const QString page50 = writePage(dir, "page50.htm", bench::generatedPage(50 << 20));
+    const QString other50 = writePage(dir, "other50.htm", bench::generatedPage(50 << 20));
+    QByteArray line = bench::generatedPage(10 << 20);
+    line.replace("\r\n", " ");
+    const QString line10 = writePage(dir, "line10.htm", line);
+    line.clear();
+
+    TWorkbookMainForm window({});
+    window.resize(1000, 700);
+    window.show();
+    QCoreApplication::processEvents();
+
+    auto open = [&](const QString &file) {
+        window.OpenDocument(file);
+        QCoreApplication::processEvents();
+        auto *form = window.pctrlMain->currentWidget()->findChild<TEditorForm *>();
+        form->SetActive(true); // offscreen windows do not always pass the focus on
+        form->SynEditor->setFocus();
+        QCoreApplication::processEvents();
+        return form;
+    };
+    auto key = [](TEditorForm *form, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form->SynEditor, k, modifiers);
+    };
+
+    TEditorForm *page = open(page50);
+    if (wanted("ctrl+end first")) {
+        const Press first = measure([&] { key(page, Qt::Key_End, Qt::ControlModifier); });
+        report("Ctrl+End, first, 50 MB page", {first});
+    }
+    if (wanted("ctrl+end") || wanted("ctrl+home")) {
+        std::vector<Press> ends, homes;
+        for (int i = 0; i < Presses; ++i) {
+            homes.push_back(measure([&] { key(page, Qt::Key_Home, Qt::ControlModifier); }));
+            ends.push_back(measure([&] { key(page, Qt::Key_End, Qt::ControlModifier); }));
+        }
+        report("Ctrl+End, 50 MB page", ends);
+        report("Ctrl+Home, 50 MB page", homes);
+    }
+    if (wanted("pagedown")) {
+        key(page, Qt::Key_Home, Qt::ControlModifier);
+        report("PageDown, 50 MB page", repeat(Presses, [&](int) { key(page, Qt::Key_PageDown); }));
+    }
+    if (wanted("type at end")) {
+        key(page, Qt::Key_End, Qt::ControlModifier);
+        report("type at the end, 50 MB page", repeat(Presses, [&](int) { key(page, Qt::Key_X); }));
+    }
+    if (wanted("switch")) {
+        open(other50);
+        report("switch between two 50 MB pages", repeat(Presses, [&](int i) {
+                   window.pctrlMain->setCurrentIndex(i % 2 == 0 ? 0 : 1);
+               }));
+    }
+    if (wanted("line")) {
+        TEditorForm *single = open(line10);
+        const long middle = single->SynEditor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) / 2;
+        single->SynEditor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, middle);
+        QCoreApplication::processEvents();
+        report("type in a 10 MB line, middle", repeat(Presses, [&](int) { key(single, Qt::Key_X); }));
+        report("Enter in a 10 MB line", repeat(Presses, [&](int) { key(single, Qt::Key_Return); }));
+        report("BackSpace in a 10 MB line", repeat(Presses, [&](int) { key(single, Qt::Key_Backspace); }));
+    }
+    // Leave without the questions about unsaved changes.
+    for (TEditorForm *form : window.findChildren<TEditorForm *>())
+        form->SynEditor->setModified(false);
+    return 0;
+}
