@@ -1,12 +1,12 @@
 #include "app/Prompts.h"
 
+#include "app/FileDialogs.h"
 #include "app/ListedFont.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -14,6 +14,13 @@
 #include <QPrintDialog>
 
 namespace {
+
+std::optional<QString> chosenFile(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
 
 class WidgetPrompts final : public Prompts {
 public:
@@ -44,33 +51,12 @@ public:
 
     std::optional<QString> openFileName(QWidget *parent, const OpenDialogRequest &request) override
     {
-        QFileDialog dialog(parent, QObject::tr("Otwórz"), request.folder);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        // The folder must exist; the file need not (it then opens as a new document).
-        dialog.setFileMode(QFileDialog::AnyFile);
-        const QStringList filters = qtFilterList(request.filter);
-        dialog.setNameFilters(filters);
-        if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
-            dialog.selectNameFilter(filters.at(request.filterIndex - 1));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().constFirst();
+        return chosenFile(*createOpenDialog(parent, request));
     }
 
     std::optional<QString> saveFileName(QWidget *parent, const SaveDialogRequest &request) override
     {
-        QFileDialog dialog(parent, QObject::tr("Zapisz jako"), request.folder);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilters(qtFilterList(request.filter));
-        dialog.setDefaultSuffix(request.defaultSuffix);
-        if (!request.confirmOverwrite)
-            dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (!request.fileName.isEmpty())
-            dialog.selectFile(request.fileName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().constFirst();
+        return chosenFile(*createSaveDialog(parent, request));
     }
 
     std::optional<QColor> color(QWidget *parent, const QColor &initial) override
