@@ -60,7 +60,7 @@ private slots:
         dialog->open();
 
         nameEdit->setText(app.path(QStringLiteral("brak/nowy.htm")));
-        dialog->accept();
+        static_cast<QDialog *>(dialog.get())->accept(); // what its Open or Save button does
         QVERIFY(dialog->isVisible());
         QCOMPARE(app.prompts.toldTexts,
                  QStringList{QStringLiteral("%1|Folder „%2” nie istnieje.\r\n\r\nSprawdź ścieżkę i spróbuj ponownie.")
@@ -68,7 +68,7 @@ private slots:
 
         // A file that does not exist yet, in a folder that does, is taken.
         nameEdit->setText(app.path(QStringLiteral("nowy.htm")));
-        dialog->accept();
+        static_cast<QDialog *>(dialog.get())->accept(); // what its Open or Save button does
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(dialog->selectedFiles(), QStringList{app.path(QStringLiteral("nowy.htm"))});

@@ -283,10 +283,10 @@ private slots:
         QCOMPARE(app.document(0)->UntitledNumber, number);
         QVERIFY(app.form(0)->highlighter() == highlighter);
         QVERIFY(app.document(0)->IsModified());
-        // A new document's number stays taken.
+        // The document's untitled number stays taken.
         QVERIFY(app.trigger(QStringLiteral("actFileNew")));
         MainWindowFixture::settle();
-        QCOMPARE(app.tabTitle(1), QStringLiteral("bez_nazwy%1 (Win)").arg(opened.isEmpty() ? 2 : 1));
+        QCOMPARE(app.tabTitle(1), QStringLiteral("bez_nazwy2 (Win)"));
     }
 
     void openingInAMissingFolderOpensNothing()
