@@ -277,12 +277,12 @@ private slots:
 
         app.prompts.saveNames.push_back(app.path(chosen));
         QVERIFY(app.trigger(QStringLiteral("actFileSaveAs")));
-        QCOMPARE(app.prompts.toldTexts, QStringList{message.arg(app.path(named))});
         QCOMPARE(app.document(0)->GetFileName(), name);
         QCOMPARE(app.tabTitle(0), title);
         QCOMPARE(app.document(0)->UntitledNumber, number);
         QVERIFY(app.form(0)->highlighter() == highlighter);
         QVERIFY(app.document(0)->IsModified());
+        QCOMPARE(app.prompts.toldTexts, QStringList{message.arg(app.path(named))});
         // The document's untitled number stays taken.
         QVERIFY(app.trigger(QStringLiteral("actFileNew")));
         MainWindowFixture::settle();
