@@ -11,8 +11,8 @@
 TCommandsDataModule *CommandsDataModule = nullptr;
 
 namespace {
-// A name in a folder that does not exist could be neither opened for saving nor saved: it
-// is refused as the dialog refuses it, whatever dialog supplied it.
+// A document named in a folder that does not exist could never be saved: such a name is
+// refused as the dialog refuses it, whatever dialog supplied it.
 bool refusedForMissingFolder(const QString &fileName, const QString &dialogTitle, QWidget *parent)
 {
     const QString missing = missingFolderOf(fileName);
