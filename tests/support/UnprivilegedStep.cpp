@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QProcess>
 
@@ -11,6 +13,37 @@
 namespace {
 constexpr uid_t NobodyUser = 65534;
 constexpr gid_t NobodyGroup = 65534;
+
+// Whether any user may run the file: readable and executable by others, in folders that
+// others may pass through.
+bool runnableByOthers(const QString &path)
+{
+    if (!QFileInfo(path).permissions().testFlags(QFile::ReadOther | QFile::ExeOther))
+        return false;
+    for (QDir dir = QFileInfo(path).absoluteDir(); !dir.isRoot(); dir.cdUp())
+        if (!QFileInfo(dir.absolutePath()).permissions().testFlag(QFile::ExeOther))
+            return false;
+    return true;
+}
+
+// The test executable, or a copy that the steps' user can run when the build lies where
+// only its owner may go (a build under /root, for example).
+QString executableForSteps()
+{
+    static QTemporaryDir copyFolder(QDir::tempPath() + QStringLiteral("/vyn-steps-XXXXXX"));
+    static QString executable;
+    if (!executable.isEmpty())
+        return executable;
+    executable = QCoreApplication::applicationFilePath();
+    if (runnableByOthers(executable))
+        return executable;
+    const QString copy = copyFolder.filePath(QFileInfo(executable).fileName());
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    if (QFile::copy(executable, copy) && QFile::setPermissions(copy, everyone)
+        && QFile::setPermissions(copyFolder.path(), everyone))
+        executable = copy;
+    return executable;
+}
 } // namespace
 
 UnprivilegedRun runUnprivilegedStep(const QString &step, const QStringList &arguments)
@@ -22,7 +55,7 @@ UnprivilegedRun runUnprivilegedStep(const QString &step, const QStringList &argu
         process.setProgram(QStringLiteral("setpriv"));
         process.setArguments(QStringList{QStringLiteral("--reuid=%1").arg(NobodyUser),
                                          QStringLiteral("--regid=%1").arg(NobodyGroup), QStringLiteral("--clear-groups"),
-                                         QStringLiteral("--"), QCoreApplication::applicationFilePath()}
+                                         QStringLiteral("--"), executableForSteps()}
                              + stepArguments);
         // The super-user's home and run-time folders are closed to that user.
         environment.insert(QStringLiteral("HOME"), QStringLiteral("/tmp"));
