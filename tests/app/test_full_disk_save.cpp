@@ -23,6 +23,7 @@ private slots:
         QCOMPARE(MainWindowFixture::readFile(file), old);
         QCOMPARE(app.prompts.toldTexts.size(), 1);
         QVERIFY(app.prompts.toldTexts.at(0).startsWith(QStringLiteral("Błąd zapisu|")));
+        QVERIFY(app.prompts.toldTexts.at(0).endsWith(QStringLiteral("Plik przekroczyłby największy dozwolony rozmiar.")));
         QVERIFY(app.document(0)->IsModified());
     }
 };

@@ -1,13 +1,11 @@
 // The settings file: its location, defaults, parsing rules, written form and failures.
 #include "app/SettingsFile.h"
 
+#include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "UnprivilegedStep.h"
 
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -307,20 +305,17 @@ void TestSettingsFile::failedWriteLeavesTheOldFileWhole()
 
     // Files may not grow beyond 20 bytes while the settings are written: the write fails
     // part-way through, for the super-user as for anyone else.
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 20;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
     StoredSettings s;
     s.workPath = QStringLiteral("/a/long/enough/working/folder/to/pass/the/limit/");
-    const auto error = writeSettings(path, s);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    std::optional<QString> error;
+    {
+        FileSizeLimit limit(20);
+        error = writeSettings(path, s);
+    }
 
     QVERIFY(error.has_value());
     QVERIFY(error->contains(path));
+    QVERIFY(error->endsWith(QStringLiteral("Plik przekroczyłby największy dozwolony rozmiar.")));
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"vyn.ini"}); // no leftovers
 }
