@@ -43,9 +43,10 @@ public:
     void writeBool(const QString &section, const QString &key, bool value);
     void deleteKey(const QString &section, const QString &key);
 
-    // Writes the whole file at once through a temporary file, so that a failed write
-    // leaves the previous file as it was. Creates the folder when needed. Returns an
-    // empty optional on success, otherwise a short description of the failure.
+    // Writes the whole file at once (writeWholeFile: through a temporary file where the
+    // folder allows it, so that a failed write leaves the previous file as it was).
+    // Creates the folder when needed. Returns an empty optional on success, otherwise the
+    // reason for the failure, in Polish.
     std::optional<QString> save(const QString &path) const;
 
 private:

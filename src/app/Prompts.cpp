@@ -1,5 +1,6 @@
 #include "app/Prompts.h"
 
+#include "app/FileDialogs.h"
 #include "app/ListedFont.h"
 #include "dialogs/FileDialogPicturePreview.h"
 
@@ -7,7 +8,6 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -15,6 +15,13 @@
 #include <QPrintDialog>
 
 namespace {
+
+std::optional<QString> chosenFile(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
 
 class WidgetPrompts final : public Prompts {
 public:
@@ -45,39 +52,17 @@ public:
 
     std::optional<QString> openFileName(QWidget *parent, const OpenDialogRequest &request) override
     {
-        QFileDialog dialog(parent, QObject::tr("Otwórz"), request.folder);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        // The folder must exist; the file need not (it then opens as a new document).
-        dialog.setFileMode(QFileDialog::AnyFile);
-        const QStringList filters = qtFilterList(request.filter);
-        dialog.setNameFilters(filters);
-        if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
-            dialog.selectNameFilter(filters.at(request.filterIndex - 1));
+        const auto dialog = createOpenDialog(parent, request);
         if (request.picturePreview) {
-            // The preview pane needs Qt's own dialog.
-            dialog.setOption(QFileDialog::DontUseNativeDialog);
-            dialog.setFileMode(QFileDialog::ExistingFile);
-            AddPicturePreview(dialog);
+            dialog->setFileMode(QFileDialog::ExistingFile);
+            AddPicturePreview(*dialog);
         }
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().constFirst();
+        return chosenFile(*dialog);
     }
 
     std::optional<QString> saveFileName(QWidget *parent, const SaveDialogRequest &request) override
     {
-        QFileDialog dialog(parent, QObject::tr("Zapisz jako"), request.folder);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilters(qtFilterList(request.filter));
-        dialog.setDefaultSuffix(request.defaultSuffix);
-        if (!request.confirmOverwrite)
-            dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (!request.fileName.isEmpty())
-            dialog.selectFile(request.fileName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().constFirst();
+        return chosenFile(*createSaveDialog(parent, request));
     }
 
     std::optional<QColor> color(QWidget *parent, const QColor &initial) override

@@ -55,6 +55,7 @@ Prompts &prompts();
 // Installs replacement prompts (not owned); nullptr restores the real dialogs.
 void setPrompts(Prompts *replacement);
 
-// Converts a filter in the "Description|patterns|..." form into Qt's ";;" form
-// (patterns separated by ";" become blank-separated inside the parentheses).
+// Converts a filter in the "Description|patterns|..." form into Qt's form, one entry per
+// filter: the description, then the patterns blank-separated in parentheses, where Qt's
+// dialog reads them (the program's dialogs show the description alone).
 QStringList qtFilterList(const QString &filter);

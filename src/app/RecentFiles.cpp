@@ -1,18 +1,6 @@
 #include "app/RecentFiles.h"
 
-bool sameNameIgnoringAsciiCase(const QString &a, const QString &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
-        if (x >= 'a' && x <= 'z') x -= 32;
-        if (y >= 'a' && y <= 'z') y -= 32;
-        if (x != y)
-            return false;
-    }
-    return true;
-}
+#include "app/FileIdentity.h"
 
 void RecentFileList::AddRecentFile(const QString &fileName)
 {
@@ -26,8 +14,9 @@ void RecentFileList::AddRecentFile(const QString &fileName)
 
 void RecentFileList::RemoveRecentFile(const QString &fileName)
 {
+    const QString identity = fileIdentity(fileName);
     for (qsizetype i = m_files.size() - 1; i >= 0; --i)
-        if (sameNameIgnoringAsciiCase(m_files.at(i), fileName))
+        if (fileIdentity(m_files.at(i)) == identity)
             m_files.removeAt(i);
 }
 

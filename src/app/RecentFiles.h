@@ -1,6 +1,7 @@
 #pragma once
-// The list of recently closed files: full names, newest first, no two equal when ASCII
-// letter case is ignored, at most ten.
+// The list of recently closed files: full names, newest first, at most ten, no two naming
+// the same file (compared by fileIdentity: exact names after resolving symbolic links,
+// so the list looks at the file system).
 
 #include <QStringList>
 
@@ -17,6 +18,3 @@ public:
 private:
     QStringList m_files;
 };
-
-// Compares two names ignoring the letter case of ASCII letters only.
-bool sameNameIgnoringAsciiCase(const QString &a, const QString &b);

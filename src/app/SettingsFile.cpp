@@ -101,12 +101,12 @@ std::optional<QString> writeSettings(const QString &path, const StoredSettings &
         else
             ini.writeString(RecentSection, recentKey(position), name);
     }
-    if (ini.save(path))
-        return settingsWriteErrorText(QDir::toNativeSeparators(path));
+    if (const auto reason = ini.save(path))
+        return settingsWriteErrorText(QDir::toNativeSeparators(path), *reason);
     return std::nullopt;
 }
 
-QString settingsWriteErrorText(const QString &path)
+QString settingsWriteErrorText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Nie można zapisać ustawień do pliku %1").arg(path);
+    return QStringLiteral("Nie można zapisać ustawień do pliku %1\r\n\r\n%2").arg(path, reason);
 }

@@ -52,9 +52,11 @@ StoredSettings readSettings(const QString &path, const QString &defaultWorkPath)
 
 // Writes the settings in their fixed order, keeping whatever else the file holds; a recent
 // file position without an entry loses its key. The file is replaced as a whole, so a
-// write that fails leaves the previous file as it was. Returns an empty optional on
-// success, otherwise the message to show: "Nie można zapisać ustawień do pliku <path>".
+// write that fails leaves the previous file as it was (where the folder lets a temporary
+// file be made; otherwise the file is written in place). Returns an empty optional on
+// success, otherwise the message to show: "Nie można zapisać ustawień do pliku <path>",
+// an empty line and the reason.
 std::optional<QString> writeSettings(const QString &path, const StoredSettings &settings);
 
-// The message shown when the settings file cannot be written.
-QString settingsWriteErrorText(const QString &path);
+// The message shown when the settings file cannot be written, and why.
+QString settingsWriteErrorText(const QString &path, const QString &reason);

@@ -1,5 +1,6 @@
 #include "app/dmCommands.h"
 
+#include "app/FileDialogs.h"
 #include "app/Prompts.h"
 #include "editor/uEditAppIntfs.h"
 
@@ -8,6 +9,19 @@
 #include <QFileInfo>
 
 TCommandsDataModule *CommandsDataModule = nullptr;
+
+namespace {
+// A document named in a folder that does not exist could never be saved: such a name is
+// refused as the dialog refuses it, whatever dialog supplied it.
+bool refusedForMissingFolder(const QString &fileName, const QString &dialogTitle, QWidget *parent)
+{
+    const QString missing = missingFolderOf(fileName);
+    if (missing.isEmpty())
+        return false;
+    prompts().tell(parent, dialogTitle, missingFolderText(missing), QMessageBox::Warning);
+    return true;
+}
+} // namespace
 
 TCommandsDataModule::TCommandsDataModule(QObject *owner) : QObject(owner)
 {
@@ -116,7 +130,9 @@ QString TCommandsDataModule::ExecuteOpenDialog(QWidget *parent)
     request.filter = m_openFilter;
     request.filterIndex = openFilterIndex;
     const auto chosen = prompts().openFileName(parent, request);
-    return chosen ? *chosen : QString();
+    if (!chosen || chosen->isEmpty() || refusedForMissingFolder(*chosen, OpenDialogTitle, parent))
+        return QString();
+    return *chosen;
 }
 
 bool TCommandsDataModule::ExecuteSaveDialog(QString &name, const HighlighterInfo *highlighter, QWidget *parent)
@@ -130,8 +146,10 @@ bool TCommandsDataModule::ExecuteSaveDialog(QString &name, const HighlighterInfo
     request.filter = highlighter ? highlighter->defaultFilter : QStringLiteral("Wszystkie pliki (*.*)|*.*|");
     request.defaultSuffix = QStringLiteral("htm");
     request.confirmOverwrite = false;
-    const auto chosen = prompts().saveFileName(parent ? parent : QApplication::activeWindow(), request);
-    if (!chosen || chosen->isEmpty())
+    if (!parent)
+        parent = QApplication::activeWindow();
+    const auto chosen = prompts().saveFileName(parent, request);
+    if (!chosen || chosen->isEmpty() || refusedForMissingFolder(*chosen, SaveDialogTitle, parent))
         return false;
     QString result = QFileInfo(*chosen).absoluteFilePath();
     // A name typed without an extension receives the default one, whatever the filter.

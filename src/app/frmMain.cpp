@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "app/FileIdentity.h"
 #include "app/Icons.h"
 #include "app/Prompts.h"
 #include "app/SharedState.h"
@@ -118,10 +119,12 @@ bool TMainForm::OpenDocument(const QString &fileName)
     Q_ASSERT(EditorFactory);
     if (!EditorFactory)
         return false;
-    // A file already open is never opened twice: its tab is activated.
+    // A file already open is never opened twice, under whatever name it was reached: its
+    // tab is activated.
+    const QString identity = fileIdentity(name);
     for (int i = EditorFactory->EditorCount() - 1; i >= 0; --i) {
         const auto editor = EditorFactory->EditorAt(i);
-        if (editor && sameNameIgnoringAsciiCase(editor->GetFileName(), name)) {
+        if (editor && fileIdentity(editor->GetFileName()) == identity) {
             editor->ActivateDocument();
             return true;
         }

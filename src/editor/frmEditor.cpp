@@ -1,6 +1,7 @@
 #include "editor/frmEditor.h"
 
 #include "app/ActionList.h"
+#include "app/FileWriting.h"
 #include "app/Prompts.h"
 #include "app/SharedState.h"
 #include "app/dmCommands.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <Qsci/qscilexer.h>
@@ -384,7 +384,11 @@ bool TEditorForm::SaveOrSaveAs()
 bool TEditorForm::WriteFile()
 {
     Q_ASSERT(Editor);
-    const QString fileName = Editor->FileName;
+    return writeTo(Editor->FileName);
+}
+
+bool TEditorForm::writeTo(const QString &fileName)
+{
     const QByteArray utf8 = text().utf8();
     const int page = codePage();
     const bool unchanged = !SynEditor->isModified();
@@ -399,24 +403,9 @@ bool TEditorForm::WriteFile()
         encoded = encodeDocumentText(utf8, m_layout, page, true, unchanged);
     }
 
-    // Write to a temporary file and rename it over the old one only when everything was
-    // written, so a failed write leaves the file on disk whole. Unbuffered, with every
-    // write checked here: a buffered QSaveFile (Qt 6.4) loses the error of its final flush
-    // (a full disk) and commits the cut-off file over the old one.
-    QSaveFile file(fileName);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        reason = file.errorString();
-    } else if (file.write(encoded.bytes) != encoded.bytes.size() || !file.flush()
-               || file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        reason = file.errorString();
-    }
-    if (!reason.isEmpty()) {
+    if (const auto reason = writeWholeFile(fileName, encoded.bytes)) {
         prompts().tell(window(), QStringLiteral("Błąd zapisu"),
-                       QStringLiteral("Nie można zapisać pliku „%1”.\r\n\r\n%2").arg(fileName, reason),
+                       QStringLiteral("Nie można zapisać pliku „%1”.\r\n\r\n%2").arg(fileName, *reason),
                        QMessageBox::Critical);
         return false;
     }
@@ -431,10 +420,14 @@ bool TEditorForm::SaveUnderNewName()
     QString name = Editor->FileName;
     if (!CommandsDataModule || !CommandsDataModule->ExecuteSaveDialog(name, m_highlighter, window()))
         return false;
+    // The document takes the new name (and its number and highlighter go) only once the
+    // file was written: a failed save leaves the document as it was.
+    if (!writeTo(name))
+        return false;
     Editor->SetFileName(name);
     RefreshCaption();
     PickHighlighter();
-    return WriteFile();
+    return true;
 }
 
 void TEditorForm::RefreshCaption()

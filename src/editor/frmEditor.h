@@ -182,6 +182,9 @@ private:
     void SynEditorExit();
     void FormDestroy();
     QTabWidget *hostingPageControl() const;
+    // Writes the document to fileName (asking first about characters that its code page
+    // cannot hold); on success the document counts as saved.
+    bool writeTo(const QString &fileName);
 
     const HighlighterInfo *m_highlighter = nullptr;
     TextLayout m_layout;

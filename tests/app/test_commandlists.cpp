@@ -4,6 +4,8 @@
 #include "app/RecentFiles.h"
 #include "app/UntitledNumbers.h"
 
+#include <QTemporaryDir>
+
 class TestCommandLists : public QObject {
     Q_OBJECT
 private slots:
@@ -43,21 +45,31 @@ private slots:
         QCOMPARE(list.RecentFileAt(-1), QString());
     }
 
-    void recentFilesIgnoreAsciiCase()
+    void recentFilesHoldEachFileOnce()
     {
+        // Names differ by letter case; a link and its file, or two spellings of one path,
+        // are one file.
+        QTemporaryDir dir;
+        const QString index = dir.filePath(QStringLiteral("Index.htm"));
+        const QString upper = dir.filePath(QStringLiteral("INDEX.HTM"));
+        for (const QString &name : {index, upper}) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(index, dir.filePath(QStringLiteral("link.htm"))));
         RecentFileList list;
-        list.AddRecentFile(QStringLiteral("/d/Index.htm"));
-        list.AddRecentFile(QStringLiteral("/d/other.htm"));
-        list.AddRecentFile(QStringLiteral("/D/INDEX.HTM"));
-        QCOMPARE(list.files(), QStringList({"/D/INDEX.HTM", "/d/other.htm"}));
-        list.RemoveRecentFile(QStringLiteral("/d/OTHER.htm"));
-        QCOMPARE(list.files(), QStringList({"/D/INDEX.HTM"}));
-        // Only ASCII letters fold: ą and Ą are different names.
-        list.AddRecentFile(QStringLiteral("/d/ą.htm"));
-        list.AddRecentFile(QStringLiteral("/d/Ą.htm"));
+        list.AddRecentFile(index);
+        list.AddRecentFile(dir.filePath(QStringLiteral("other.htm"))); // does not exist
+        list.AddRecentFile(upper);
+        QCOMPARE(list.files(), (QStringList{upper, dir.filePath(QStringLiteral("other.htm")), index}));
+        list.AddRecentFile(dir.filePath(QStringLiteral("link.htm")));
+        QCOMPARE(list.files(), (QStringList{dir.filePath(QStringLiteral("link.htm")), upper, dir.filePath(QStringLiteral("other.htm"))}));
+        list.RemoveRecentFile(dir.filePath(QStringLiteral("OTHER.htm")));
         QCOMPARE(list.RecentFileCount(), 3);
+        list.RemoveRecentFile(dir.filePath(QStringLiteral("./sub/../other.htm")));
+        QCOMPARE(list.files(), (QStringList{dir.filePath(QStringLiteral("link.htm")), upper}));
         list.AddRecentFile(QString());
-        QCOMPARE(list.RecentFileCount(), 3);
+        QCOMPARE(list.RecentFileCount(), 2);
     }
 };
 

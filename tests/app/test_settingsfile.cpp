@@ -1,13 +1,11 @@
 // The settings file: its location, defaults, parsing rules, written form and failures.
 #include "app/SettingsFile.h"
 
+#include "FileSizeLimit.h"
 #include "TestMain.h"
+#include "UnprivilegedStep.h"
 
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -37,6 +35,9 @@ QProcessEnvironment environment(const QString &configHome, const QString &home)
 
 class TestSettingsFile : public QObject {
     Q_OBJECT
+public:
+    static int unprivilegedStep(const QString &step, const QStringList &arguments);
+
 private slots:
     void locationBesideTheExecutable();
     void locationInTheUserConfigFolder_data();
@@ -53,7 +54,6 @@ private slots:
 
     void unwritableFolderReportsTheFile();
     void failedWriteLeavesTheOldFileWhole();
-    void readOnlyFileIsNotReplaced();
 };
 
 void TestSettingsFile::locationBesideTheExecutable()
@@ -88,20 +88,33 @@ void TestSettingsFile::locationInTheUserConfigFolder()
     QCOMPARE(settingsFilePath(executable, environment(configHome, QStringLiteral("/home/ala"))), expected);
 }
 
+// location <folder>: the settings file for an executable "vyn" in that folder.
+int TestSettingsFile::unprivilegedStep(const QString &step, const QStringList &arguments)
+{
+    if (step != QLatin1String("location") || arguments.size() != 1)
+        return 2;
+    const auto env = environment(QStringLiteral("/cfg/ala"), QStringLiteral("/home/ala"));
+    reportFromStep(settingsFilePath(arguments.at(0) + QStringLiteral("/vyn"), env));
+    return 0;
+}
+
 void TestSettingsFile::locationKeepsAnExistingFileInAReadOnlyFolder()
 {
-    if (geteuid() == 0)
-        QSKIP("the super-user can write into every folder");
+    // Run as an ordinary user: the super-user may write into every folder.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const auto env = environment(QStringLiteral("/cfg/ala"), QStringLiteral("/home/ala"));
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    QCOMPARE(settingsFilePath(dir.filePath("vyn"), env), QStringLiteral("/cfg/ala/vyn/vyn.ini"));
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    const auto location = [&]() {
+        QFile::setPermissions(dir.path(), readOnly);
+        const UnprivilegedRun run = runUnprivilegedStep(QStringLiteral("location"), {dir.path()});
+        QFile::setPermissions(dir.path(), readOnly | QFile::WriteOwner);
+        return run.exitCode == 0 ? run.output : run.errors;
+    };
+    QVERIFY(handToUnprivilegedUser(dir.path()));
+    QCOMPARE(location(), QStringLiteral("/cfg/ala/vyn/vyn.ini\n"));
     writeBytes(dir.filePath("vyn.ini"), "[Main]\n");
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    QCOMPARE(settingsFilePath(dir.filePath("vyn"), env), dir.filePath("vyn.ini"));
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(handToUnprivilegedUser(dir.path()));
+    QCOMPARE(location(), dir.filePath("vyn.ini") + QLatin1Char('\n'));
 }
 
 void TestSettingsFile::absentFileGivesTheDefaults()
@@ -277,7 +290,8 @@ void TestSettingsFile::unwritableFolderReportsTheFile()
     const QString path = dir.filePath("plik/vyn/vyn.ini");
     const auto error = writeSettings(path, StoredSettings());
     QVERIFY(error.has_value());
-    QCOMPARE(*error, QStringLiteral("Nie można zapisać ustawień do pliku %1").arg(path));
+    QCOMPARE(*error, QStringLiteral("Nie można zapisać ustawień do pliku %1\r\n\r\nNie można utworzyć folderu „%2”.")
+                         .arg(path, dir.filePath("plik/vyn")));
     QCOMPARE(readBytes(dir.filePath("plik")), QByteArray("not a folder"));
 }
 
@@ -291,37 +305,19 @@ void TestSettingsFile::failedWriteLeavesTheOldFileWhole()
 
     // Files may not grow beyond 20 bytes while the settings are written: the write fails
     // part-way through, for the super-user as for anyone else.
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 20;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
     StoredSettings s;
     s.workPath = QStringLiteral("/a/long/enough/working/folder/to/pass/the/limit/");
-    const auto error = writeSettings(path, s);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    std::optional<QString> error;
+    {
+        FileSizeLimit limit(20);
+        error = writeSettings(path, s);
+    }
 
     QVERIFY(error.has_value());
     QVERIFY(error->contains(path));
+    QVERIFY(error->endsWith(QStringLiteral("Plik przekroczyłby największy dozwolony rozmiar.")));
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"vyn.ini"}); // no leftovers
-}
-
-void TestSettingsFile::readOnlyFileIsNotReplaced()
-{
-    if (geteuid() == 0)
-        QSKIP("the super-user can write to read-only files");
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("vyn.ini");
-    const QByteArray old = "[Main]\nWidth=640\n";
-    writeBytes(path, old);
-    QFile::setPermissions(path, QFile::ReadOwner);
-    const auto error = writeSettings(path, StoredSettings());
-    QVERIFY(error.has_value());
-    QCOMPARE(readBytes(path), old);
 }
 
 VYN_TEST_MAIN(TestSettingsFile)

@@ -64,7 +64,7 @@ private slots:
     void workPathIsReadAndWrittenBack();
     void fifteenFilesLeaveTheTenClosedLast();
     void lonePositionBecomesTheFirst();
-    void namesDifferingInCaseCollapse();
+    void namesOfOneFileCollapse();
     void recentFileOpensOrActivates();
     void openButtonListsTheRecentFiles();
     void unwritableSettingsAreReportedAtExit();
@@ -252,14 +252,24 @@ void TestSettingsWindow::lonePositionBecomesTheFirst()
     QVERIFY(!bytes.contains("MRUFile3"));
 }
 
-void TestSettingsWindow::namesDifferingInCaseCollapse()
+void TestSettingsWindow::namesOfOneFileCollapse()
 {
     QTemporaryDir dir;
+    const QString index = dir.filePath(QStringLiteral("Index.html"));
+    const QString upper = dir.filePath(QStringLiteral("INDEX.HTML"));
+    for (const QString &name : {index, upper})
+        writeIni(name, "<p></p>\n");
+    QVERIFY(QFile::link(index, dir.filePath(QStringLiteral("link.html"))));
     const QString ini = dir.filePath(QStringLiteral("vyn.ini"));
-    writeIni(ini, "[MRUFiles]\nMRUFile1=/strony/Index.html\nMRUFile2=/inne.html\nMRUFile3=/strony/INDEX.HTML\n");
+    writeIni(ini, QStringLiteral("[MRUFiles]\nMRUFile1=%1/Index.html\nMRUFile2=%1/INDEX.HTML\nMRUFile3=%1/link.html\n"
+                                 "MRUFile4=%1/sub/../inne.html\nMRUFile5=%1/inne.html\n")
+                      .arg(dir.path())
+                      .toUtf8());
     MainWindowFixture app({}, ini);
-    // read from the oldest: MRUFile3 first, then MRUFile1 replaces it on top
-    QCOMPARE(recentList(), (QStringList{QStringLiteral("/strony/Index.html"), QStringLiteral("/inne.html")}));
+    // Read from the oldest: a name of a file already listed replaces it on top. Names that
+    // differ in letter case are two files; a link and the file it points to are one, and so
+    // are two names of a file that does not exist which clean up to the same path.
+    QCOMPARE(recentList(), (QStringList{index, upper, dir.filePath(QStringLiteral("sub/../inne.html"))}));
 }
 
 void TestSettingsWindow::recentFileOpensOrActivates()

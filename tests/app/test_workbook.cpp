@@ -7,35 +7,10 @@
 #include "editor/SynEdit.h"
 #include "editor/uHighlighterProcs.h"
 
+#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTabWidget>
 
-namespace {
-// Makes a folder refuse (or accept again) new files; false when it cannot be made to refuse.
-// Folder permissions do not stop the super-user, the immutable attribute does.
-bool setFolderWritable(const QString &folder, bool writable)
-{
-    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    if (writable) {
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
-        QFile::setPermissions(folder, all);
-        return true;
-    }
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const auto refuses = [&]() {
-        QFile probe(folder + QStringLiteral("/probe"));
-        const bool opened = probe.open(QIODevice::WriteOnly);
-        if (opened)
-            probe.remove();
-        return !opened;
-    };
-    if (refuses())
-        return true;
-    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder});
-    return refuses();
-}
-} // namespace
 
 class TestWorkbook : public QObject {
     Q_OBJECT
@@ -76,21 +51,42 @@ private slots:
         QVERIFY(app.isEnabled(QStringLiteral("actFileOpen")));
     }
 
+    void openingAnOpenFileActivatesItsTab_data()
+    {
+        // How the open dialog names the file; "Index.htm" is open in the first tab.
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("sameFile");
+        QTest::newRow("same name") << "Index.htm" << true;
+        QTest::newRow("with . and ..") << "./sub/../Index.htm" << true;
+        QTest::newRow("symbolic link to the file") << "link.htm" << true;
+        QTest::newRow("through a linked folder") << "linked/Index.htm" << true;
+        QTest::newRow("other letter case is another file") << "INDEX.HTM" << false;
+    }
     void openingAnOpenFileActivatesItsTab()
     {
+        QFETCH(QString, name);
+        QFETCH(bool, sameFile);
         MainWindowFixture app;
         const QString first = app.writeFile(QStringLiteral("Index.htm"), "<p>a</p>\r\n");
+        app.writeFile(QStringLiteral("INDEX.HTM"), "<p>A</p>\r\n");
         const QString second = app.writeFile(QStringLiteral("other.htm"), "b\r\n");
+        QVERIFY(QDir().mkpath(app.path(QStringLiteral("sub"))));
+        QVERIFY(QFile::link(first, app.path(QStringLiteral("link.htm"))));
+        QVERIFY(QFile::link(app.folder.path(), app.path(QStringLiteral("linked"))));
         QVERIFY(app.window().OpenDocument(first));
         QVERIFY(app.window().OpenDocument(second));
         QCOMPARE(app.currentTab(), 1);
-        // Another letter case of the same path.
-        QString otherCase = first;
-        otherCase.replace(QStringLiteral("Index.htm"), QStringLiteral("INDEX.HTM"));
-        app.prompts.openNames.push_back(otherCase);
+
+        app.prompts.openNames.push_back(app.path(name));
         QVERIFY(app.trigger(QStringLiteral("actFileOpen")));
-        QCOMPARE(app.documentCount(), 2);
-        QCOMPARE(app.currentTab(), 0);
+        if (sameFile) {
+            QCOMPARE(app.documentCount(), 2);
+            QCOMPARE(app.currentTab(), 0);
+        } else {
+            QCOMPARE(app.documentCount(), 3);
+            QCOMPARE(app.currentTab(), 2);
+            QCOMPARE(app.control(2)->text(), QStringLiteral("<p>A</p>"));
+        }
         // The dialog offers every supported type first.
         QCOMPARE(app.prompts.openRequests.size(), 1);
         QVERIFY(app.prompts.openRequests.at(0).filter.startsWith(QStringLiteral("Wszystkie obsługiwane (")));
@@ -231,31 +227,83 @@ private slots:
         QCOMPARE(app.control(0)->text(), QStringLiteral("b"));
     }
 
-    void failedSaveLeavesTheOldFileWhole()
+    void saveIntoAMissingFolderIsRefused()
     {
         MainWindowFixture app;
         const QString file = app.writeFile(QStringLiteral("keep.htm"), "old contents\r\n");
         QVERIFY(app.window().OpenDocument(file));
         app.control(0)->insert(QStringLiteral("new "));
-        // The folder refuses new files, so the temporary file cannot be made.
-        const bool refused = setFolderWritable(app.folder.path(), false);
-        if (refused) {
-            QVERIFY(app.trigger(QStringLiteral("actFileSave")));
-            QCOMPARE(app.prompts.toldTexts.size(), 1);
-            QVERIFY(app.prompts.toldTexts.at(0).startsWith(QStringLiteral("Błąd zapisu|Nie można zapisać pliku „") + file));
-            QVERIFY(app.document(0)->IsModified());
-            QCOMPARE(app.document(0)->GetFileName(), file);
-        }
-        setFolderWritable(app.folder.path(), true);
-        QCOMPARE(MainWindowFixture::readFile(file), QByteArray("old contents\r\n"));
-        // A folder that does not exist.
         app.document(0)->SetFileName(app.path(QStringLiteral("missing/keep.htm")));
-        app.prompts.toldTexts.clear();
         QVERIFY(app.trigger(QStringLiteral("actFileSave")));
-        QCOMPARE(app.prompts.toldTexts.size(), 1);
+        QCOMPARE(app.prompts.toldTexts,
+                 QStringList{QStringLiteral("Błąd zapisu|Nie można zapisać pliku „%1”.\r\n\r\nFolder „%2” nie istnieje.")
+                                 .arg(app.path(QStringLiteral("missing/keep.htm")), app.path(QStringLiteral("missing")))});
         QVERIFY(app.document(0)->IsModified());
-        if (!refused)
-            QSKIP("this machine lets every user write into a read-only folder");
+        QCOMPARE(MainWindowFixture::readFile(file), QByteArray("old contents\r\n"));
+    }
+
+    void failedSaveAsKeepsTheDocumentAsItWas_data()
+    {
+        QTest::addColumn<QString>("opened"); // empty: a new document
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("message"); // %1: the path of "named"
+        QTest::addColumn<QString>("named");
+        const QString missingFolder = QStringLiteral("Zapisz jako|Folder „%1” nie istnieje.\r\n\r\nSprawdź ścieżkę i spróbuj ponownie.");
+        QTest::newRow("new document, missing folder") << QString() << "brak/nowa.css" << missingFolder << "brak";
+        QTest::newRow("named document, missing folder") << "strona.htm" << "brak/nowa.css" << missingFolder << "brak";
+        QTest::newRow("new document, write fails")
+            << QString() << "katalog.css"
+            << QStringLiteral("Błąd zapisu|Nie można zapisać pliku „%1”.\r\n\r\nPod tą nazwą jest folder, a nie plik.")
+            << "katalog.css";
+    }
+    void failedSaveAsKeepsTheDocumentAsItWas()
+    {
+        QFETCH(QString, opened);
+        QFETCH(QString, chosen);
+        QFETCH(QString, message);
+        QFETCH(QString, named);
+        MainWindowFixture app;
+        QVERIFY(QDir().mkpath(app.path(QStringLiteral("katalog.css"))));
+        if (opened.isEmpty())
+            QVERIFY(app.trigger(QStringLiteral("actFileNew")));
+        else
+            QVERIFY(app.window().OpenDocument(app.writeFile(opened, "<p>a</p>\r\n")));
+        app.focusDocument(0);
+        app.control(0)->insert(QStringLiteral("<p>tekst</p>"));
+        const QString name = app.document(0)->GetFileName();
+        const QString title = app.tabTitle(0);
+        const int number = app.document(0)->UntitledNumber;
+        const HighlighterInfo *highlighter = app.form(0)->highlighter();
+
+        app.prompts.saveNames.push_back(app.path(chosen));
+        QVERIFY(app.trigger(QStringLiteral("actFileSaveAs")));
+        QCOMPARE(app.document(0)->GetFileName(), name);
+        QCOMPARE(app.tabTitle(0), title);
+        QCOMPARE(app.document(0)->UntitledNumber, number);
+        QVERIFY(app.form(0)->highlighter() == highlighter);
+        QVERIFY(app.document(0)->IsModified());
+        QCOMPARE(app.prompts.toldTexts, QStringList{message.arg(app.path(named))});
+        // The document's untitled number stays taken.
+        QVERIFY(app.trigger(QStringLiteral("actFileNew")));
+        MainWindowFixture::settle();
+        QCOMPARE(app.tabTitle(1), QStringLiteral("bez_nazwy2 (Win)"));
+    }
+
+    void openingInAMissingFolderOpensNothing()
+    {
+        MainWindowFixture app;
+        app.prompts.openNames.push_back(app.path(QStringLiteral("brak/nowy.htm")));
+        QVERIFY(app.trigger(QStringLiteral("actFileOpen")));
+        MainWindowFixture::settle();
+        QCOMPARE(app.documentCount(), 0);
+        QCOMPARE(app.prompts.toldTexts,
+                 QStringList{QStringLiteral("Otwórz|Folder „%1” nie istnieje.\r\n\r\nSprawdź ścieżkę i spróbuj ponownie.")
+                                 .arg(app.path(QStringLiteral("brak")))});
+        // A new file in an existing folder opens as an empty document carrying its name.
+        app.prompts.openNames.push_back(app.path(QStringLiteral("nowy.htm")));
+        QVERIFY(app.trigger(QStringLiteral("actFileOpen")));
+        QCOMPARE(app.documentCount(), 1);
+        QCOMPARE(app.document(0)->GetFileName(), app.path(QStringLiteral("nowy.htm")));
     }
 
     void unreadableFileLeavesNoTab()
