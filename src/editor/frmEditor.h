@@ -59,6 +59,7 @@ public:
     void InsertTag(const QString &tag, const QString &attributes, bool withClosingTag, int caretBack) override;
     void InsertAnchor() override;
     void InsertText(const QString &text) override;
+    void InsertTable() override;
     void InsertPageSkeleton() override;
     void InsertStyleSheetLink() override;
     void InsertEntity(const QString &name) override;

@@ -5,6 +5,7 @@
 #include "editor/frmEditor.h"
 
 #include "app/Prompts.h"
+#include "dialogs/AddTable.h"
 #include "html/CodeReformat.h"
 #include "html/LineSorting.h"
 #include "html/LineTransforms.h"
@@ -77,6 +78,16 @@ void TEditor::InsertText(const QString &text)
 {
     if (Form)
         Form->text().replaceSelection(text);
+}
+
+void TEditor::InsertTable()
+{
+    if (!Form)
+        return;
+    TImportTableForm &dialog = TImportTableForm::instance(Form->window());
+    if (prompts().runDialog(dialog) != QDialog::Accepted)
+        return;
+    Form->text().replaceSelection(dialog.tableCode());
 }
 
 void TEditor::InsertPageSkeleton()

@@ -49,6 +49,7 @@ public:
                            int caretBack) = 0;                            // 20
     virtual void InsertAnchor() = 0;                                      // 21
     virtual void InsertText(const QString &text) = 0;                     // 22
+    virtual void InsertTable() = 0;                                       // 25
     virtual void InsertPageSkeleton() = 0;                                // 26
     virtual void InsertStyleSheetLink() = 0;                              // 27
     virtual void InsertEntity(const QString &name) = 0;                   // 28

@@ -1,0 +1,77 @@
+#include "encoding/PlainTextFile.h"
+
+#include "encoding/CodePages.h"
+#include "html/LineList.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+QString DecodePlainText(const QByteArray &bytes)
+{
+    if (!isWellFormedUtf8(bytes.constData(), bytes.size()))
+        return decodeCodePage(bytes, CodePage::Windows1250);
+    QByteArrayView utf8(bytes);
+    if (utf8.startsWith("\xEF\xBB\xBF"))
+        utf8 = utf8.sliced(3);
+    return QString::fromUtf8(utf8);
+}
+
+bool ReadPlainTextFile(const QString &path, qint64 largestSize, QString *text, QString *error)
+{
+    QFile file(path);
+    QString reason;
+    QByteArray bytes;
+    if (QFileInfo(path).isDir()) {
+        reason = QStringLiteral("To jest folder, a nie plik.");
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+    } else if (file.size() > largestSize) {
+        reason = QStringLiteral("Plik jest zbyt duży (%1 MB); największy plik, jaki można wczytać, ma %2 MB.")
+                     .arg(file.size() >> 20)
+                     .arg(largestSize >> 20);
+    } else {
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            reason = file.errorString();
+        else if (bytes.contains('\0'))
+            reason = QStringLiteral("To nie jest plik tekstowy.");
+    }
+    if (!reason.isEmpty()) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    if (text)
+        *text = DecodePlainText(bytes);
+    return true;
+}
+
+bool WritePlainTextFile(const QString &path, const QString &text, QString *error)
+{
+    const QByteArray bytes = html::JoinLines(html::SplitLines(text)).toUtf8();
+    const QFileInfo info(path);
+    QString reason;
+    if (info.isDir()) {
+        reason = QStringLiteral("To jest folder, a nie plik.");
+    } else if (info.exists() && !info.isWritable()) {
+        // Renaming a new file over it would get past its protection.
+        reason = QStringLiteral("Plik jest tylko do odczytu.");
+    } else {
+        // Unbuffered, with every write checked here: a buffered QSaveFile can lose the error
+        // of its final flush (a full disk) and commit a cut-off file over the old one.
+        QSaveFile file(path);
+        file.setDirectWriteFallback(true);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            reason = file.errorString();
+        } else if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+            reason = file.errorString();
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            reason = file.errorString();
+        }
+    }
+    if (!reason.isEmpty() && error)
+        *error = reason;
+    return reason.isEmpty();
+}
