@@ -484,7 +484,7 @@ void TImportTableForm::Button3Click()
 {
     OpenDialogRequest request;
     request.folder = m_dataFolder.isEmpty() ? WorkPath : m_dataFolder;
-    request.filter = QStringLiteral("Wszystkie pliki (*)|*");
+    request.filter = QStringLiteral("Wszystkie pliki|*");
     const std::optional<QString> name = prompts().openFileName(this, request);
     if (!name)
         return;
@@ -505,7 +505,7 @@ void TImportTableForm::Button5Click()
 {
     SaveDialogRequest request;
     request.folder = m_dataFolder.isEmpty() ? WorkPath : m_dataFolder;
-    request.filter = QStringLiteral("Pliki tekstowe (*.txt)|*.txt|Wszystkie pliki (*)|*");
+    request.filter = QStringLiteral("Pliki tekstowe|*.txt|Wszystkie pliki|*");
     request.defaultSuffix = QStringLiteral("txt");
     request.confirmOverwrite = true;
     const std::optional<QString> name = prompts().saveFileName(this, request);
