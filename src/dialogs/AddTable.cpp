@@ -3,6 +3,7 @@
 #include "app/Icons.h"
 #include "app/Prompts.h"
 #include "app/SharedState.h"
+#include "dialogs/CodeView.h"
 #include "dialogs/NumberField.h"
 #include "dialogs/OkCancelButtons.h"
 #include "dialogs/TableGridModel.h"
@@ -36,7 +37,7 @@
 namespace {
 
 // The largest file "Wczytaj dane" reads into the import field.
-constexpr qint64 LargestDataFile = qint64(64) << 20;
+constexpr qint64 LargestDataFile = qint64(32) << 20;
 
 // The text of a plain-text field with its lines as they are, every character kept (the
 // field's plain-text export would turn no-break spaces into spaces).
@@ -306,7 +307,8 @@ void TImportTableForm::createOptionsArea(QWidget *panel)
     gridLayout->addWidget(StringGrid1);
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    Memo2 = createTextField(QStringLiteral("Memo2"), TabSheet2);
+    Memo2 = new CodeView(TabSheet2);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
     auto *codeLayout = new QVBoxLayout(TabSheet2);
     codeLayout->setContentsMargins(0, 0, 0, 0);
     codeLayout->addWidget(Memo2);
@@ -457,16 +459,13 @@ table::TableCodeOptions TImportTableForm::codeOptions() const
 void TImportTableForm::GenerateTableCode()
 {
     const table::TableDesign design{m_model->texts(), StringGrid1->columnWidths(), StringGrid1->rowHeights()};
-    const QString code = table::GenerateTableCode(design, codeOptions()).join(QLatin1Char('\n'));
-    // One redraw for the whole code, however long.
-    Memo2->setUpdatesEnabled(false);
-    Memo2->setPlainText(code);
-    Memo2->setUpdatesEnabled(true);
+    // Filled in one step and redrawn once, however long the code.
+    Memo2->setCode(table::GenerateTableCode(design, codeOptions()).join(html::LineBreak));
 }
 
 QString TImportTableForm::tableCode() const
 {
-    return html::JoinLines(html::SplitLines(fieldText(Memo2)));
+    return html::JoinLines(html::SplitLines(Memo2->code()));
 }
 
 void TImportTableForm::Button2Click()

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+class CodeView;
 class NumberField;
 class QAction;
 class QCheckBox;
@@ -67,7 +68,7 @@ public:
     QWidget *TabSheet1;
     TableGridView *StringGrid1;
     QWidget *TabSheet2;
-    QPlainTextEdit *Memo2;
+    CodeView *Memo2;
     QMenu *PopupMenu1;
     QAction *Ustawszeroko1; // "Ustaw szerokość..."
     QAction *Ustawwysoko1;  // "Ustaw wysokość..."

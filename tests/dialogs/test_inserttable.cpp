@@ -7,6 +7,7 @@
 #include "app/ActionList.h"
 #include "app/Icons.h"
 #include "dialogs/AddTable.h"
+#include "dialogs/CodeView.h"
 #include "dialogs/TableGridModel.h"
 #include "dialogs/TableGridView.h"
 #include "editor/SynEdit.h"
@@ -66,7 +67,7 @@ private slots:
             table.Memo1->setPlainText(QStringLiteral("Łódź\t1\nGdańsk\t2"));
             table.ToolButton1->click();
             table.PageControl1->setCurrentIndex(1);
-            shownCode = table.Memo2->toPlainText();
+            shownCode = table.Memo2->code();
             table.Button1->click();
             return dialog.result();
         });
@@ -76,7 +77,7 @@ private slots:
         QVERIFY(app.prompts.dialogs.empty());
         const QString code = QStringLiteral("<TABLE BORDER=\"1\">\r\n  <TR><TD>Łódź</TD><TD>1</TD></TR>\r\n"
                                             "  <TR><TD>Gdańsk</TD><TD>2</TD></TR>\r\n</TABLE>\r\n");
-        QCOMPARE(shownCode + QStringLiteral("\n"), QString(code).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        QCOMPARE(shownCode + QStringLiteral("\r\n"), code);
         QCOMPARE(content(app), QStringLiteral("<P>") + code + QStringLiteral("</P>"));
 
         QVERIFY(app.trigger(QStringLiteral("actFileSave")));

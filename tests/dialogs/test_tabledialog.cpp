@@ -6,6 +6,7 @@
 
 #include "app/Icons.h"
 #include "dialogs/AddTable.h"
+#include "dialogs/CodeView.h"
 #include "dialogs/NumberField.h"
 #include "dialogs/TableGridModel.h"
 #include "dialogs/TableGridView.h"
@@ -190,11 +191,11 @@ private slots:
             QVERIFY(label != labels.end());
             QCOMPARE((*label)->text(), QString::fromUtf8(field.label));
         }
-        for (QPlainTextEdit *memo : {dialog.Memo1, dialog.Memo2}) {
-            QVERIFY(memo->font().fixedPitch() || QFontInfo(memo->font()).fixedPitch());
-            QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
-            QVERIFY(!memo->tabChangesFocus());
-        }
+        QVERIFY(QFontInfo(dialog.Memo1->font()).fixedPitch());
+        QCOMPARE(dialog.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(!dialog.Memo1->tabChangesFocus());
+        QVERIFY(QFontInfo(dialog.Memo2->font()).fixedPitch());
+        QCOMPARE(dialog.Memo2->wrapMode(), QsciScintilla::WrapNone);
         dialog.show();
         QCOMPARE(headerLabels(dialog, Qt::Horizontal), QStringList{"1 (64)"});
         QCOMPARE(headerLabels(dialog, Qt::Vertical), QStringList{"1 (20)"});
@@ -420,7 +421,7 @@ private slots:
         QCOMPARE(headerLabels(dialog, Qt::Vertical), (QStringList{"1 (40)", "2 (20)"}));
         // The code follows the new order.
         dialog.PageControl1->setCurrentIndex(1);
-        QVERIFY(dialog.Memo2->toPlainText().contains(QStringLiteral("<TD>e</TD><TD>f</TD><TD>d</TD>")));
+        QVERIFY(dialog.Memo2->code().contains(QStringLiteral("<TD>e</TD><TD>f</TD><TD>d</TD>")));
     }
 
     // A cell is typed into only after a double-click, one cell at a time; Tab moves on.
@@ -456,13 +457,26 @@ private slots:
     void selectAllKeysInBothTextFields()
     {
         TImportTableForm dialog;
-        for (QPlainTextEdit *memo : {dialog.Memo1, dialog.Memo2}) {
-            memo->setPlainText(QStringLiteral("pierwsza\ndruga"));
-            QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
-            QVERIFY(!memo->textCursor().hasSelection());
-            QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
-            QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("pierwsza\u2029druga"));
-        }
+        dialog.Memo1->setPlainText(QStringLiteral("pierwsza\ndruga"));
+        QTest::keyClick(dialog.Memo1, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!dialog.Memo1->textCursor().hasSelection());
+        QTest::keyClick(dialog.Memo1, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(dialog.Memo1->textCursor().selectedText(), QStringLiteral("pierwsza\u2029druga"));
+
+        // The keyboard gives a control character as the text of Ctrl+A, with or without Shift.
+        dialog.Memo2->setCode(QStringLiteral("pierwsza\r\ndruga"));
+        const QString ctrlA(QChar(1));
+        QTest::sendKeyEvent(QTest::Click, dialog.Memo2, Qt::Key_A, ctrlA, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!dialog.Memo2->hasSelectedText());
+        QTest::sendKeyEvent(QTest::Click, dialog.Memo2, Qt::Key_A, ctrlA, Qt::ControlModifier);
+        QCOMPARE(dialog.Memo2->selectedText(), QStringLiteral("pierwsza\r\ndruga"));
+        // Tab types a tab in both.
+        dialog.Memo1->moveCursor(QTextCursor::End);
+        dialog.Memo2->setCursorPosition(1, 5);
+        QTest::keyClick(dialog.Memo1, Qt::Key_Tab);
+        QTest::keyClick(dialog.Memo2, Qt::Key_Tab);
+        QCOMPARE(dialog.Memo1->toPlainText(), QStringLiteral("pierwsza\ndruga\t"));
+        QCOMPARE(dialog.Memo2->code(), QStringLiteral("pierwsza\r\ndruga\t"));
     }
 
     void pastingAsksBeforeReplacing_data()
@@ -563,16 +577,16 @@ private slots:
         dialog.CheckBox6->setChecked(true);
         dialog.SpinEdit1->setValue(0);
         dialog.PageControl1->setCurrentIndex(1);
-        const QString code = QStringLiteral("<TABLE BORDER=\"0\">\n  <TR><TD>a</TD><TD>b</TD></TR>\n"
-                                            "  <TR><TD COLSPAN=\"2\">c</TD></TR>\n</TABLE>");
-        QCOMPARE(dialog.Memo2->toPlainText(), code);
-        dialog.Memo2->setPlainText(QStringLiteral("zmienione ręcznie"));
+        const QString code = QStringLiteral("<TABLE BORDER=\"0\">\r\n  <TR><TD>a</TD><TD>b</TD></TR>\r\n"
+                                            "  <TR><TD COLSPAN=\"2\">c</TD></TR>\r\n</TABLE>");
+        QCOMPARE(dialog.Memo2->code(), code);
+        dialog.Memo2->setCode(QStringLiteral("zmienione ręcznie"));
         dialog.PageControl1->setCurrentIndex(0);
-        QCOMPARE(dialog.Memo2->toPlainText(), code);
-        dialog.Memo2->setPlainText(QStringLiteral("zmienione ręcznie"));
+        QCOMPARE(dialog.Memo2->code(), code);
+        dialog.Memo2->setCode(QStringLiteral("zmienione ręcznie"));
         dialog.Button1->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.tableCode(), QString(code).replace(QLatin1String("\n"), QLatin1String("\r\n")) + QStringLiteral("\r\n"));
+        QCOMPARE(dialog.tableCode(), code + QStringLiteral("\r\n"));
     }
 };
 
