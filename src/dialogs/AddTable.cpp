@@ -410,23 +410,26 @@ void TImportTableForm::TransposeTable()
 
 void TImportTableForm::SetColumnWidths()
 {
-    const QRect range = StringGrid1->selectedRange();
-    const int width = AskNumber(QStringLiteral("Podaj nową szerokość kolumn(y):"), StringGrid1->columnWidth(range.left()));
-    if (width == -1)
-        return;
-    for (int column = range.left(); column <= range.right(); ++column)
-        StringGrid1->setColumnWidth(column, std::clamp(width, TableGridView::SmallestSize, TableGridView::LargestSize));
-    RefreshHeaders();
+    SetSectionSizes(Qt::Horizontal, QStringLiteral("Podaj nową szerokość kolumn(y):"));
 }
 
 void TImportTableForm::SetRowHeights()
 {
+    SetSectionSizes(Qt::Vertical, QStringLiteral("Podaj nową wysokość wierszy (wiersza):"));
+}
+
+void TImportTableForm::SetSectionSizes(Qt::Orientation orientation, const QString &prompt)
+{
     const QRect range = StringGrid1->selectedRange();
-    const int height = AskNumber(QStringLiteral("Podaj nową wysokość wierszy (wiersza):"), StringGrid1->rowHeight(range.top()));
-    if (height == -1)
+    const bool columns = orientation == Qt::Horizontal;
+    QHeaderView *header = columns ? StringGrid1->horizontalHeader() : StringGrid1->verticalHeader();
+    const int first = columns ? range.left() : range.top();
+    const int last = columns ? range.right() : range.bottom();
+    const int size = AskNumber(prompt, header->sectionSize(first));
+    if (size == -1)
         return;
-    for (int row = range.top(); row <= range.bottom(); ++row)
-        StringGrid1->setRowHeight(row, std::clamp(height, TableGridView::SmallestSize, TableGridView::LargestSize));
+    for (int section = first; section <= last; ++section)
+        header->resizeSection(section, std::clamp(size, TableGridView::SmallestSize, TableGridView::LargestSize));
     RefreshHeaders();
 }
 

@@ -112,6 +112,8 @@ private:
     void SpinEdit4Change(int rows);
     void SpinEdit5Change(int columns);
     void CheckBox5Click(bool checked);
+    // Asks for one size for the selected columns (rows) and gives it to all of them.
+    void SetSectionSizes(Qt::Orientation orientation, const QString &prompt);
     // The separator chosen in "Rodzaj separatora".
     QString separator() const;
     table::TableCodeOptions codeOptions() const;

@@ -22,6 +22,26 @@ void appendAttribute(QString &text, QLatin1StringView name, int value)
 // for it was covered by a span.
 bool HoldsOnlyIndent(const QString &pending) { return pending == CellIndent; }
 
+// The walk of both span passes along one line of cells (a row, or a column), cellAt giving
+// the value of its n-th cell: every free cell starts a span that takes in the absorbable
+// cells after it, up to the next free cell, and holds 1 plus their number.
+template <typename CellAt>
+void SpanLine(int length, CellAt cellAt)
+{
+    for (int start = 0; start < length; ++start) {
+        if (cellAt(start) != SpanFree)
+            continue;
+        qint32 span = 1;
+        for (int next = start + 1; next < length && cellAt(next) != SpanFree; ++next) {
+            if (cellAt(next) == SpanAbsorbable) {
+                cellAt(next) = SpanAbsorbed;
+                ++span;
+            }
+        }
+        cellAt(start) = span;
+    }
+}
+
 } // namespace
 
 bool IsEmptyCell(QStringView text) { return html::Trimmed(text).isEmpty(); }
@@ -37,20 +57,8 @@ SpanTable ComputeColSpans(const TableTexts &texts, bool merge)
         for (int column = 0; column < columns; ++column)
             if (IsEmptyCell(texts.text(column, row)))
                 spans.at(column, row) = SpanAbsorbable;
-    for (int row = 0; row < rows; ++row) {
-        for (int start = 0; start < columns; ++start) {
-            if (spans.at(start, row) != SpanFree)
-                continue;
-            qint32 span = 1;
-            for (int next = start + 1; next < columns && spans.at(next, row) != SpanFree; ++next) {
-                if (spans.at(next, row) == SpanAbsorbable) {
-                    spans.at(next, row) = SpanAbsorbed;
-                    ++span;
-                }
-            }
-            spans.at(start, row) = span;
-        }
-    }
+    for (int row = 0; row < rows; ++row)
+        SpanLine(columns, [&spans, row](int column) -> qint32 & { return spans.at(column, row); });
     return spans;
 }
 
@@ -66,20 +74,8 @@ SpanTable ComputeRowSpans(const TableTexts &texts, const SpanTable &colSpans, bo
         for (int row = 0; row < rows; ++row)
             if (colSpans.at(column, row) == SpanAbsorbable)
                 spans.at(column, row) = SpanAbsorbable;
-    for (int column = 0; column < columns; ++column) {
-        for (int start = 0; start < rows; ++start) {
-            if (spans.at(column, start) != SpanFree)
-                continue;
-            qint32 span = 1;
-            for (int next = start + 1; next < rows && spans.at(column, next) != SpanFree; ++next) {
-                if (spans.at(column, next) == SpanAbsorbable) {
-                    spans.at(column, next) = SpanAbsorbed;
-                    ++span;
-                }
-            }
-            spans.at(column, start) = span;
-        }
-    }
+    for (int column = 0; column < columns; ++column)
+        SpanLine(rows, [&spans, column](int row) -> qint32 & { return spans.at(column, row); });
     return spans;
 }
 

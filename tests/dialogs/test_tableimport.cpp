@@ -54,6 +54,15 @@ QByteArray inWindows1250(QByteArray utf8)
     return utf8;
 }
 
+QString writtenFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
 // Runs work() in a child process as an ordinary user (nobody); its exit code is the result.
 int asOrdinaryUser(const std::function<int()> &work)
 {
@@ -139,11 +148,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, separator);
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("arkusz.csv"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        const QString path = writtenFile(folder, QStringLiteral("arkusz.csv"), bytes);
         QString text;
         QString error;
         QVERIFY2(ReadPlainTextFile(path, 1 << 20, &text, &error), qPrintable(error));
@@ -162,11 +167,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, largest);
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("dane"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        const QString path = writtenFile(folder, QStringLiteral("dane"), bytes);
         QString text = QStringLiteral("untouched");
         QString error;
         QVERIFY(!ReadPlainTextFile(path, largest, &text, &error));
@@ -190,11 +191,7 @@ private slots:
     void permissionFaults()
     {
         QTemporaryDir folder;
-        const QString secret = folder.filePath(QStringLiteral("tajne.txt"));
-        QFile file(secret);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("a;b\r\n");
-        file.close();
+        const QString secret = writtenFile(folder, QStringLiteral("tajne.txt"), "a;b\r\n");
         QVERIFY(QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                                          | QFileDevice::ExeOther | QFileDevice::ReadOther));
@@ -211,6 +208,7 @@ private slots:
             return 0;
         });
         QCOMPARE(result, 0);
+        QFile file(secret);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("a;b\r\n"));
     }
