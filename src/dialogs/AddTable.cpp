@@ -347,6 +347,7 @@ void TImportTableForm::createOptionsArea(QWidget *panel)
     connect(Ustawwysoko1, &QAction::triggered, this, &TImportTableForm::SetRowHeights);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TImportTableForm::GenerateTableCode);
     connect(StringGrid1, &TableGridView::sectionsChanged, this, &TImportTableForm::RefreshHeaders);
+    connect(StringGrid1, &TableGridView::moveRefused, this, &TImportTableForm::WithinWorkLimit);
     connect(m_model, &TableGridModel::dataChanged, this, &TImportTableForm::RefreshHeaders);
 }
 
@@ -365,8 +366,24 @@ bool TImportTableForm::eventFilter(QObject *watched, QEvent *event)
 
 void TImportTableForm::accept()
 {
-    GenerateTableCode();
-    QDialog::accept();
+    if (GenerateTableCode())
+        QDialog::accept();
+}
+
+bool TImportTableForm::WithinWorkLimit()
+{
+    const qint64 cells = m_model->texts().cellCount();
+    if (cells <= table::MaxWorkCells)
+        return true;
+    const QLocale locale;
+    prompts().tell(this, QStringLiteral("Uwaga"),
+                   QStringLiteral("Tabela ma %1 komórek (%2 kolumn, %3 wierszy). Odwracać kolejność kolumn, "
+                                  "transponować, przesuwać kolumny i wiersze oraz tworzyć kod HTML można "
+                                  "w tabeli o najwyżej %4 komórkach. Zmniejsz liczbę kolumn lub wierszy.")
+                       .arg(locale.toString(cells), locale.toString(m_model->columnCount()),
+                            locale.toString(m_model->rowCount()), locale.toString(table::MaxWorkCells)),
+                   QMessageBox::Warning);
+    return false;
 }
 
 QString TImportTableForm::separator() const
@@ -398,12 +415,18 @@ void TImportTableForm::RefreshHeaders()
     m_model->refreshHeaders();
 }
 
-void TImportTableForm::ReverseColumns() { m_model->reverseColumns(); }
+void TImportTableForm::ReverseColumns()
+{
+    if (WithinWorkLimit())
+        m_model->reverseColumns();
+}
 
 void TImportTableForm::ReverseRows() { m_model->reverseRows(); }
 
 void TImportTableForm::TransposeTable()
 {
+    if (!WithinWorkLimit())
+        return;
     m_model->transpose();
     RefreshHeaders();
 }
@@ -459,11 +482,16 @@ table::TableCodeOptions TImportTableForm::codeOptions() const
     return options;
 }
 
-void TImportTableForm::GenerateTableCode()
+bool TImportTableForm::GenerateTableCode()
 {
+    if (!WithinWorkLimit()) {
+        Memo2->setCode(QString());
+        return false;
+    }
     const table::TableDesign design{m_model->texts(), StringGrid1->columnWidths(), StringGrid1->rowHeights()};
     // Filled in one step and redrawn once, however long the code.
     Memo2->setCode(table::GenerateTableCode(design, codeOptions()).join(html::LineBreak));
+    return true;
 }
 
 QString TImportTableForm::tableCode() const

@@ -87,8 +87,9 @@ public:
     void SetRowHeights();
     // Asks for a whole number in an input box; -1 when cancelled or not a whole number.
     int AskNumber(const QString &prompt, int current);
-    // Writes the code of the grid with the options into the code view.
-    void GenerateTableCode();
+    // Writes the code of the grid with the options into the code view. False (the user has
+    // been told, the code view emptied) for a grid too large to turn into code.
+    bool GenerateTableCode();
     // The code view's lines, each followed by CR LF: what "Wstaw tabelę" inserts.
     QString tableCode() const;
 
@@ -114,6 +115,9 @@ private:
     void CheckBox5Click(bool checked);
     // Asks for one size for the selected columns (rows) and gives it to all of them.
     void SetSectionSizes(Qt::Orientation orientation, const QString &prompt);
+    // False, with the user told, when the grid has more cells than can be rearranged or
+    // turned into code.
+    bool WithinWorkLimit();
     // The separator chosen in "Rodzaj separatora".
     QString separator() const;
     table::TableCodeOptions codeOptions() const;

@@ -86,6 +86,10 @@ void TableGridView::sectionMoved(Qt::Orientation orientation, int oldVisual, int
     m_undoingMove = true;
     header->moveSection(newVisual, oldVisual);
     m_undoingMove = false;
+    if (m_model->texts().cellCount() > table::MaxWorkCells) {
+        emit moveRefused();
+        return;
+    }
     QList<int> after = before;
     after.move(oldVisual, newVisual);
     for (int i = qMin(oldVisual, newVisual); i <= qMax(oldVisual, newVisual); ++i)

@@ -31,6 +31,8 @@ public:
 signals:
     // A row or column was resized or moved.
     void sectionsChanged();
+    // A row or column was dragged in a grid too large to move its texts; it stays put.
+    void moveRefused();
 
 protected:
     // Leaving a cell's editor with Tab moves on without editing the next cell.

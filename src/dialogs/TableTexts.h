@@ -16,6 +16,10 @@ namespace table {
 
 // The largest number of columns and of rows a design can have.
 inline constexpr int MaxCount = 32000;
+// The most cells whose texts are moved as a whole (columns reversed, the table transposed,
+// a column dragged) or turned into code: a design of 32,000 by 32,000 empty cells costs
+// nothing to hold, but its rearranged texts or its code would fill the memory.
+inline constexpr qint64 MaxWorkCells = 2'000'000;
 
 class TableTexts {
 public:

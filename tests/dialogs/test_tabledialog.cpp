@@ -424,6 +424,39 @@ private slots:
         QVERIFY(dialog.Memo2->code().contains(QStringLiteral("<TD>e</TD><TD>f</TD><TD>d</TD>")));
     }
 
+    // A grid can be 32,000 by 32,000 cells, which costs nothing while they are empty; moving
+    // texts across all of them or making their code is refused with a message.
+    void hugeGridsAreRefusedWithAMessage()
+    {
+        ScriptedPrompts prompts;
+        TImportTableForm dialog;
+        dialog.show();
+        import(dialog, QStringLiteral("a;b"));
+        dialog.SpinEdit5->setValue(32000);
+        dialog.SpinEdit4->setValue(100);
+        dialog.ToolButton2->click();
+        dialog.ToolButton4->click();
+        dialog.StringGrid1->horizontalHeader()->moveSection(0, 5);
+        dialog.Button1->click();
+        QCOMPARE(cell(dialog, 0, 0), QStringLiteral("a"));
+        QCOMPARE(cell(dialog, 1, 0), QStringLiteral("b"));
+        QCOMPARE(dialog.StringGrid1->horizontalHeader()->logicalIndex(0), 0);
+        QCOMPARE(dialog.gridModel()->columnCount(), 32000);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.result() != QDialog::Accepted);
+        QCOMPARE(prompts.toldTexts.size(), 4);
+        for (const QString &told : std::as_const(prompts.toldTexts))
+            QVERIFY2(told.startsWith(QStringLiteral("Uwaga|Tabela ma %1 komórek").arg(QLocale().toString(3200000))),
+                     qPrintable(told));
+        // Within the limit the same operations work.
+        dialog.SpinEdit4->setValue(2);
+        dialog.ToolButton2->click();
+        QCOMPARE(cell(dialog, 31999, 0), QStringLiteral("a"));
+        dialog.Button1->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(prompts.toldTexts.size(), 4);
+    }
+
     // A cell is typed into only after a double-click, one cell at a time; Tab moves on.
     void editingOnDoubleClick()
     {
