@@ -412,7 +412,7 @@ void TImportTableForm::RefreshHeaders()
 {
     showNumber(SpinEdit5, m_model->columnCount());
     showNumber(SpinEdit4, m_model->rowCount());
-    m_model->refreshHeaders();
+    StringGrid1->refreshHeaders();
 }
 
 void TImportTableForm::ReverseColumns()

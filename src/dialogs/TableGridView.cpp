@@ -61,6 +61,12 @@ QList<int> TableGridView::columnWidths() const { return sectionSizes(horizontalH
 
 QList<int> TableGridView::rowHeights() const { return sectionSizes(verticalHeader()); }
 
+void TableGridView::refreshHeaders()
+{
+    m_model->refreshHeaders();
+    updateGeometries();
+}
+
 void TableGridView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) {

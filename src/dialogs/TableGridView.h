@@ -27,6 +27,8 @@ public:
     // The widths of all columns and heights of all rows.
     QList<int> columnWidths() const;
     QList<int> rowHeights() const;
+    // Relabels the headers and gives the row header the width its longest label needs.
+    void refreshHeaders();
 
 signals:
     // A row or column was resized or moved.
