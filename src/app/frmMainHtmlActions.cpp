@@ -236,6 +236,8 @@ void TMainForm::createHtmlActions()
            kHtml, [](IEditor &editor) { editor.InsertPageSkeleton(); }, htmBoldRule);
     define(QStringLiteral("htmCSS"), {"&Odwołanie do arkusza CSS", "Wstaw odwołanie do arkusza stylów CSS", {}, "text-css"},
            kHtml, [](IEditor &editor) { editor.InsertStyleSheetLink(); }, htmBoldRule);
+    define(QStringLiteral("htmImportTable"), {"Definiuj/importuj tabelę...", "Definiuj/importuj tabelę", {Ctrl(Qt::Key_Y)}, "table"},
+           kHtml, [](IEditor &editor) { editor.InsertTable(); }, htmBoldRule);
     define(QStringLiteral("htmArchon"), {"Wstaw kotwicę...", "Wstaw kotwicę", {Ctrl(Qt::Key_J)}, "anchor"}, kHtml,
            [](IEditor &editor) { editor.InsertAnchor(); }, htmBoldRule);
     define(QStringLiteral("htmLink"), {"Wstaw odnośnik...", "Wstaw odnośnik", {Ctrl(Qt::Key_M)}, "insert-link"}, kHtml,

@@ -59,9 +59,10 @@ public:
     void InsertTag(const QString &tag, const QString &attributes, bool withClosingTag, int caretBack) override;
     void InsertAnchor() override;
     void InsertText(const QString &text) override;
-    // The image and link dialogs (frmEditorDialogs.cpp).
+    // The image, link and table dialogs (frmEditorDialogs.cpp).
     void InsertImage() override;
     void InsertLink() override;
+    void InsertTable() override;
     void InsertPageSkeleton() override;
     void InsertStyleSheetLink() override;
     void InsertEntity(const QString &name) override;
@@ -193,6 +194,11 @@ private:
     QList<std::pair<TextLayout, TextLayout>> m_layoutChanges;
     bool m_shownOnce = false;
 };
+
+// Puts text in at the caret, or in place of the selection. A caret past the end of its line
+// first gets the gap filled with spaces, in the same undoable step, so that the text lands
+// where the caret shows, as typed text does.
+void ReplaceSelectionAtCaret(TEditorForm &form, QString replacement);
 
 // The tab page that hosts one document; it frees itself (and the document form with it)
 // after the form has closed.

@@ -1,10 +1,12 @@
 // The document operations that ask a dialog for the mark-up to put in place of the
-// selection: the image and link dialogs.
+// selection: the image, link and table dialogs.
 
 #include "editor/frmEditor.h"
 
+#include "app/Prompts.h"
 #include "dialogs/AddGraph.h"
 #include "dialogs/AddLink.h"
+#include "dialogs/AddTable.h"
 
 #include <QTabWidget> // completes the tab sheet declared with the form
 
@@ -12,18 +14,25 @@ void TEditor::InsertImage()
 {
     if (!Form)
         return;
-    SciText text = Form->text();
     TAddGraphForm &dialog = TAddGraphForm::instance(Form->window());
-    if (const std::optional<QString> tag = dialog.Execute(text.selectedText(), FileName))
-        text.replaceSelection(*tag);
+    if (const std::optional<QString> tag = dialog.Execute(Form->text().selectedText(), FileName))
+        ReplaceSelectionAtCaret(*Form, *tag);
 }
 
 void TEditor::InsertLink()
 {
     if (!Form)
         return;
-    SciText text = Form->text();
     TAddLinkForm &dialog = TAddLinkForm::instance(Form->window());
-    if (const std::optional<QString> element = dialog.Execute(text.selectedText(), FileName))
-        text.replaceSelection(*element);
+    if (const std::optional<QString> element = dialog.Execute(Form->text().selectedText(), FileName))
+        ReplaceSelectionAtCaret(*Form, *element);
+}
+
+void TEditor::InsertTable()
+{
+    if (!Form)
+        return;
+    TImportTableForm &dialog = TImportTableForm::instance(Form->window());
+    if (prompts().runDialog(dialog) == QDialog::Accepted)
+        ReplaceSelectionAtCaret(*Form, dialog.tableCode());
 }

@@ -20,19 +20,6 @@
 
 #include <optional>
 
-namespace {
-
-// The selected text; with nothing selected, selects everything first.
-QString SelectionOrAll(SciText &text)
-{
-    if (!text.hasSelection())
-        text.selectAll();
-    return text.selectedText();
-}
-
-// Puts text in at the caret, or in place of the selection. A caret past the end of its line
-// first gets the gap filled with spaces, in the same undoable step, so that the text lands
-// where the caret shows, as typed text does.
 void ReplaceSelectionAtCaret(TEditorForm &form, QString replacement)
 {
     SciText text = form.text();
@@ -42,6 +29,16 @@ void ReplaceSelectionAtCaret(TEditorForm &form, QString replacement)
         form.SynEditor->fillVirtualSpace();
     }
     text.replaceSelection(std::move(replacement));
+}
+
+namespace {
+
+// The selected text; with nothing selected, selects everything first.
+QString SelectionOrAll(SciText &text)
+{
+    if (!text.hasSelection())
+        text.selectAll();
+    return text.selectedText();
 }
 
 // The commands below compute their result in one statement and replace the selection in

@@ -51,6 +51,7 @@ public:
     virtual void InsertText(const QString &text) = 0;                     // 22
     virtual void InsertImage() = 0;                                       // 23
     virtual void InsertLink() = 0;                                        // 24
+    virtual void InsertTable() = 0;                                       // 25
     virtual void InsertPageSkeleton() = 0;                                // 26
     virtual void InsertStyleSheetLink() = 0;                              // 27
     virtual void InsertEntity(const QString &name) = 0;                   // 28

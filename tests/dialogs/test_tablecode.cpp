@@ -1,0 +1,295 @@
+// The table code generator: the four line layouts, the attributes, filler and merging, and
+// the span passes checked against a plain, slow reading of their rules on generated grids.
+#include "TestMain.h"
+
+#include "dialogs/TableCodeGenerator.h"
+
+#include <QRandomGenerator>
+
+using namespace table;
+
+namespace {
+
+// A design written as rows separated by "|" and cells by "," ("a,b|c,"), with the given
+// sizes or 64 x 20 pixels everywhere.
+TableDesign design(const QString &cells, QList<int> widths = {}, QList<int> heights = {})
+{
+    QList<QStringList> rows;
+    int columns = 1;
+    for (const QString &row : cells.split(QLatin1Char('|'))) {
+        rows << row.split(QLatin1Char(','));
+        columns = std::max(columns, int(rows.last().size()));
+    }
+    TableDesign result{TableTexts(columns, int(rows.size()), rows), widths, heights};
+    if (result.columnWidths.isEmpty())
+        result.columnWidths = QList<int>(columns, 64);
+    if (result.rowHeights.isEmpty())
+        result.rowHeights = QList<int>(int(rows.size()), 20);
+    return result;
+}
+
+enum Option { Sizes = 1, CellLines = 2, RowLines = 4, Fill = 8, Merge = 16 };
+
+TableCodeOptions options(int flags, int border = 1, int padding = 0, int spacing = 0,
+                         const QString &filler = QStringLiteral("&nbsp;"))
+{
+    TableCodeOptions result;
+    result.border = border;
+    result.padding = padding;
+    result.spacing = spacing;
+    result.sizes = flags & Sizes;
+    result.cellLines = flags & CellLines;
+    result.rowLines = flags & RowLines;
+    result.fill = flags & Fill;
+    result.merge = flags & Merge;
+    result.filler = filler;
+    return result;
+}
+
+// Row-wise pass as its result is described: a filled cell spans itself and the empty cells
+// after it up to the next filled one; empty cells before a row's first filled cell wait.
+SpanTable slowColSpans(const TableTexts &texts)
+{
+    SpanTable spans(texts.columnCount(), texts.rowCount(), 0);
+    for (int row = 0; row < texts.rowCount(); ++row) {
+        int owner = -1;
+        for (int column = 0; column < texts.columnCount(); ++column) {
+            if (!IsEmptyCell(texts.text(column, row))) {
+                owner = column;
+                spans.at(column, row) = 1;
+            } else if (owner < 0) {
+                spans.at(column, row) = SpanAbsorbable;
+            } else {
+                spans.at(column, row) = SpanAbsorbed;
+                spans.at(owner, row) += 1;
+            }
+        }
+    }
+    return spans;
+}
+
+// Column-wise pass: every waiting cell belongs to the nearest cell above it in its column
+// that does not wait; that cell spans itself and all cells that belong to it.
+SpanTable slowRowSpans(const TableTexts &texts, const SpanTable &colSpans)
+{
+    SpanTable spans(texts.columnCount(), texts.rowCount(), 0);
+    for (int column = 0; column < texts.columnCount(); ++column) {
+        for (int row = 0; row < texts.rowCount(); ++row) {
+            if (colSpans.at(column, row) != SpanAbsorbable) {
+                spans.at(column, row) = 1;
+                continue;
+            }
+            int owner = row - 1;
+            while (owner >= 0 && colSpans.at(column, owner) == SpanAbsorbable)
+                --owner;
+            if (owner < 0) {
+                spans.at(column, row) = SpanAbsorbable;
+            } else {
+                spans.at(column, row) = SpanAbsorbed;
+                spans.at(column, owner) += 1;
+            }
+        }
+    }
+    return spans;
+}
+
+TableTexts randomTexts(QRandomGenerator &random, int columns, int rows, int filledPercent)
+{
+    TableTexts texts(columns, rows);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            if (int(random.bounded(100)) < filledPercent)
+                texts.setText(column, row, random.bounded(4) == 0 ? QStringLiteral("  ") : QStringLiteral("x"));
+    // "  " is empty as well: only the texts of a filled cell count.
+    return texts;
+}
+
+} // namespace
+
+class TestTableCode : public QObject {
+    Q_OBJECT
+private slots:
+    void layouts_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("both layout boxes off") << 0
+            << QStringList{R"(<TABLE BORDER="1">)", "  <TR><TD>a</TD><TD>b</TD></TR>", "  <TR><TD>c</TD><TD>d</TD></TR>",
+                           "</TABLE>"};
+        QTest::newRow("row lines") << int(RowLines)
+            << QStringList{R"(<TABLE BORDER="1">)", "  <TR>", "    <TD>a</TD><TD>b</TD>", "  </TR>", "  <TR>",
+                           "    <TD>c</TD><TD>d</TD>", "  </TR>", "</TABLE>"};
+        QTest::newRow("cell lines") << int(CellLines)
+            << QStringList{R"(<TABLE BORDER="1">)", "  <TR><TD>a</TD>", "    <TD>b</TD></TR>", "  <TR><TD>c</TD>",
+                           "    <TD>d</TD></TR>", "</TABLE>"};
+        QTest::newRow("both layout boxes on") << int(RowLines | CellLines)
+            << QStringList{R"(<TABLE BORDER="1">)", "  <TR>", "    <TD>a</TD>", "    <TD>b</TD>", "  </TR>", "  <TR>",
+                           "    <TD>c</TD>", "    <TD>d</TD>", "  </TR>", "</TABLE>"};
+    }
+    void layouts()
+    {
+        QFETCH(int, flags);
+        QFETCH(QStringList, lines);
+        QCOMPARE(GenerateTableCode(design("a,b|c,d"), options(flags)), lines);
+    }
+
+    // Worked examples and edge cases; every table is generated with both layout boxes off.
+    void examples_data()
+    {
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QList<int>>("frame"); // border, padding, spacing
+        QTest::addColumn<QString>("filler");
+        QTest::addColumn<QStringList>("lines");
+        const QString nbsp = QStringLiteral("&nbsp;");
+        const QList<int> defaultFrame{1, 0, 0};
+
+        QTest::newRow("one cell") << "" << QList<int>() << 0 << defaultFrame << nbsp
+                                  << QStringList{R"(<TABLE BORDER="1">)", "  <TR><TD></TD></TR>", "</TABLE>"};
+        QTest::newRow("border 0, padding 4, spacing 2")
+            << "a" << QList<int>() << 0 << QList<int>{0, 4, 2} << nbsp
+            << QStringList{R"(<TABLE BORDER="0" CELLPADDING="4" CELLSPACING="2">)", "  <TR><TD>a</TD></TR>", "</TABLE>"};
+        QTest::newRow("border 0 written, padding and spacing 0 not")
+            << "a" << QList<int>() << 0 << QList<int>{0, 0, 0} << nbsp
+            << QStringList{R"(<TABLE BORDER="0">)", "  <TR><TD>a</TD></TR>", "</TABLE>"};
+        QTest::newRow("sizes: widths in the first row only, heights on every row")
+            << "a,b|c,d" << QList<int>() << int(Sizes) << defaultFrame << nbsp
+            << QStringList{R"(<TABLE BORDER="1">)", R"(  <TR HEIGHT="20"><TD WIDTH="64">a</TD><TD WIDTH="64">b</TD></TR>)",
+                           R"(  <TR HEIGHT="20"><TD>c</TD><TD>d</TD></TR>)", "</TABLE>"};
+        QTest::newRow("sizes: widths changed by hand")
+            << "a,b|c,d" << QList<int>{100, 37} << int(Sizes) << defaultFrame << nbsp
+            << QStringList{R"(<TABLE BORDER="1">)", R"(  <TR HEIGHT="20"><TD WIDTH="100">a</TD><TD WIDTH="37">b</TD></TR>)",
+                           R"(  <TR HEIGHT="20"><TD>c</TD><TD>d</TD></TR>)", "</TABLE>"};
+        QTest::newRow("merge: empty cell joins the filled one before it")
+            << "a,b,c|d,,f" << QList<int>() << int(Merge) << defaultFrame << nbsp
+            << QStringList{R"(<TABLE BORDER="1">)", "  <TR><TD>a</TD><TD>b</TD><TD>c</TD></TR>",
+                           R"(  <TR><TD COLSPAN="2">d</TD><TD>f</TD></TR>)", "</TABLE>"};
+        QTest::newRow("fill") << "a,b,c|d,,f" << QList<int>() << int(Fill) << defaultFrame << nbsp
+                              << QStringList{R"(<TABLE BORDER="1">)", "  <TR><TD>a</TD><TD>b</TD><TD>c</TD></TR>",
+                                             "  <TR><TD>d</TD><TD>&nbsp;</TD><TD>f</TD></TR>", "</TABLE>"};
+        QTest::newRow("neither fill nor merge") << "a,b,c|d,,f" << QList<int>() << 0 << defaultFrame << nbsp
+                                                << QStringList{R"(<TABLE BORDER="1">)", "  <TR><TD>a</TD><TD>b</TD><TD>c</TD></TR>",
+                                                               "  <TR><TD>d</TD><TD></TD><TD>f</TD></TR>", "</TABLE>"};
+        QTest::newRow("sizes and merge: one row, one written cell")
+            << "a,," << QList<int>() << int(Sizes | Merge) << defaultFrame << nbsp
+            << QStringList{R"(<TABLE BORDER="1">)", R"(  <TR HEIGHT="20"><TD WIDTH="64" COLSPAN="3">a</TD></TR>)", "</TABLE>"};
+        QTest::newRow("merge: one row spanned by its first cell")
+            << "a,,,," << QList<int>() << int(Merge) << defaultFrame << nbsp
+            << QStringList{R"(<TABLE BORDER="1">)", R"(  <TR><TD COLSPAN="5">a</TD></TR>)", "</TABLE>"};
+        QTest::newRow("merge: filled cells side by side get no COLSPAN")
+            << "a,b" << QList<int>() << int(Merge) << defaultFrame << nbsp
+            << QStringList{R"(<TABLE BORDER="1">)", "  <TR><TD>a</TD><TD>b</TD></TR>", "</TABLE>"};
+        QTest::newRow("spaces-only cell is empty for fill")
+            << "a,   " << QList<int>() << int(Fill) << defaultFrame << nbsp
+            << QStringList{R"(<TABLE BORDER="1">)", "  <TR><TD>a</TD><TD>&nbsp;</TD></TR>", "</TABLE>"};
+        QTest::newRow("spaces-only cell is empty for merge")
+            << "a,   " << QList<int>() << int(Merge) << defaultFrame << nbsp
+            << QStringList{R"(<TABLE BORDER="1">)", R"(  <TR><TD COLSPAN="2">a</TD></TR>)", "</TABLE>"};
+        QTest::newRow("spaces-only cell keeps its spaces without fill")
+            << "a,   " << QList<int>() << 0 << defaultFrame << nbsp
+            << QStringList{R"(<TABLE BORDER="1">)", "  <TR><TD>a</TD><TD>   </TD></TR>", "</TABLE>"};
+        QTest::newRow("mark-up and entities kept") << "<B>ważne</B>,&lt;x&gt;" << QList<int>() << int(Fill) << defaultFrame << nbsp
+                                                   << QStringList{R"(<TABLE BORDER="1">)",
+                                                                  "  <TR><TD><B>ważne</B></TD><TD>&lt;x&gt;</TD></TR>", "</TABLE>"};
+        QTest::newRow("hyphen filler") << "a,|," << QList<int>() << int(Fill) << defaultFrame << "-"
+                                       << QStringList{R"(<TABLE BORDER="1">)", "  <TR><TD>a</TD><TD>-</TD></TR>",
+                                                      "  <TR><TD>-</TD><TD>-</TD></TR>", "</TABLE>"};
+        QTest::newRow("merge wins over fill") << "a," << QList<int>() << int(Merge | Fill) << defaultFrame << "-"
+                                              << QStringList{R"(<TABLE BORDER="1">)", R"(  <TR><TD COLSPAN="2">a</TD></TR>)",
+                                                             "</TABLE>"};
+        // The column-wise pass: empty cells before a row's first filled cell join the
+        // vertical span of the cell above them, so every row keeps its columns.
+        QTest::newRow("leading empty cell under a filled one")
+            << "a,b|,c" << QList<int>() << int(Merge) << defaultFrame << nbsp
+            << QStringList{R"(<TABLE BORDER="1">)", R"(  <TR><TD ROWSPAN="2">a</TD><TD>b</TD></TR>)", "  <TR><TD>c</TD></TR>",
+                           "</TABLE>"};
+        QTest::newRow("whole empty row") << "a,b|,|c,d" << QList<int>() << int(Merge) << defaultFrame << nbsp
+                                         << QStringList{R"(<TABLE BORDER="1">)",
+                                                        R"(  <TR><TD ROWSPAN="2">a</TD><TD ROWSPAN="2">b</TD></TR>)",
+                                                        "  <TR></TR>", "  <TR><TD>c</TD><TD>d</TD></TR>", "</TABLE>"};
+        QTest::newRow("both spans on one cell") << "a,|," << QList<int>() << int(Merge) << defaultFrame << nbsp
+                                                << QStringList{R"(<TABLE BORDER="1">)",
+                                                               R"(  <TR><TD COLSPAN="2" ROWSPAN="2">a</TD></TR>)",
+                                                               "  <TR></TR>", "</TABLE>"};
+        QTest::newRow("leading empty cell of the first row has nothing above")
+            << ",b|c,d" << QList<int>() << int(Merge) << defaultFrame << nbsp
+            << QStringList{R"(<TABLE BORDER="1">)", "  <TR><TD>b</TD></TR>", "  <TR><TD>c</TD><TD>d</TD></TR>", "</TABLE>"};
+    }
+    void examples()
+    {
+        QFETCH(QString, cells);
+        QFETCH(QList<int>, widths);
+        QFETCH(int, flags);
+        QFETCH(QList<int>, frame);
+        QFETCH(QString, filler);
+        QFETCH(QStringList, lines);
+        QCOMPARE(GenerateTableCode(design(cells, widths), options(flags, frame[0], frame[1], frame[2], filler)), lines);
+    }
+
+    // Cells covered by a span write nothing, and a cell line left with nothing but its
+    // indentation is not written either.
+    void mergedCellsOnLinesOfTheirOwn_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("cell lines") << int(Merge | CellLines)
+            << QStringList{R"(<TABLE BORDER="1">)", R"(  <TR><TD COLSPAN="3">a</TD>)", "    </TR>", "  <TR><TD>b</TD>",
+                           R"(    <TD COLSPAN="2">c</TD>)", "    </TR>", "</TABLE>"};
+        QTest::newRow("cell and row lines") << int(Merge | CellLines | RowLines)
+            << QStringList{R"(<TABLE BORDER="1">)", "  <TR>", R"(    <TD COLSPAN="3">a</TD>)", "  </TR>", "  <TR>",
+                           "    <TD>b</TD>", R"(    <TD COLSPAN="2">c</TD>)", "  </TR>", "</TABLE>"};
+        QTest::newRow("row lines") << int(Merge | RowLines)
+            << QStringList{R"(<TABLE BORDER="1">)", "  <TR>", R"(    <TD COLSPAN="3">a</TD>)", "  </TR>", "  <TR>",
+                           R"(    <TD>b</TD><TD COLSPAN="2">c</TD>)", "  </TR>", "</TABLE>"};
+    }
+    void mergedCellsOnLinesOfTheirOwn()
+    {
+        QFETCH(int, flags);
+        QFETCH(QStringList, lines);
+        QCOMPARE(GenerateTableCode(design("a,,|b,c,"), options(flags)), lines);
+    }
+
+    void generatingTwiceGivesTheSameLines()
+    {
+        const TableDesign table = design("a,,c|,e,|g,,", {10, 20, 30}, {5, 6, 7});
+        const TableCodeOptions all = options(Sizes | CellLines | RowLines | Fill | Merge, 2, 3, 4);
+        const QStringList first = GenerateTableCode(table, all);
+        QCOMPARE(GenerateTableCode(table, all), first);
+        QVERIFY(first.size() > 5);
+    }
+
+    void spansAgreeWithTheirPlainReading()
+    {
+        QRandomGenerator random(20261215);
+        for (int round = 0; round < 300; ++round) {
+            const int columns = 1 + int(random.bounded(7));
+            const int rows = 1 + int(random.bounded(7));
+            const TableTexts texts = randomTexts(random, columns, rows, int(random.bounded(101)));
+            const SpanTable colSpans = ComputeColSpans(texts, true);
+            const SpanTable rowSpans = ComputeRowSpans(texts, colSpans, true);
+            const SpanTable expectedCol = slowColSpans(texts);
+            const SpanTable expectedRow = slowRowSpans(texts, expectedCol);
+            for (int column = 0; column < columns; ++column) {
+                for (int row = 0; row < rows; ++row) {
+                    const QByteArray where = QStringLiteral("round %1, cell %2,%3").arg(round).arg(column).arg(row).toUtf8();
+                    QVERIFY2(colSpans.at(column, row) == expectedCol.at(column, row), where.constData());
+                    QVERIFY2(rowSpans.at(column, row) == expectedRow.at(column, row), where.constData());
+                }
+            }
+        }
+    }
+
+    void withoutMergingNoSpans()
+    {
+        const TableTexts texts = design("a,,|,,b").texts;
+        const SpanTable colSpans = ComputeColSpans(texts, false);
+        const SpanTable rowSpans = ComputeRowSpans(texts, colSpans, false);
+        for (int column = 0; column < 3; ++column)
+            for (int row = 0; row < 2; ++row)
+                QVERIFY(colSpans.at(column, row) == SpanFree && rowSpans.at(column, row) == SpanFree);
+    }
+};
+
+VYN_TEST_MAIN(TestTableCode)
+#include "test_tablecode.moc"

@@ -1,0 +1,627 @@
+// The table dialog as the user meets it: its controls, the import into the grid, the grid's
+// editing, resizing and moving, the number fields kept in step with the grid, the import
+// field's files and clipboard, and the code page.
+#include "ScriptedPrompts.h"
+#include "TestMain.h"
+
+#include "app/Icons.h"
+#include "dialogs/AddTable.h"
+#include "dialogs/CodeView.h"
+#include "dialogs/NumberField.h"
+#include "dialogs/TableGridModel.h"
+#include "dialogs/TableGridView.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+QString captionOf(QObject *object)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(object))
+        return button->text();
+    if (auto *group = qobject_cast<QGroupBox *>(object))
+        return group->title();
+    if (auto *action = qobject_cast<QAction *>(object))
+        return action->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        return edit->text();
+    return QString();
+}
+
+QStringList headerLabels(TImportTableForm &dialog, Qt::Orientation orientation)
+{
+    TableGridModel *model = dialog.gridModel();
+    const int count = orientation == Qt::Horizontal ? model->columnCount() : model->rowCount();
+    QStringList labels;
+    for (int i = 0; i < count; ++i)
+        labels << model->headerData(i, orientation, Qt::DisplayRole).toString();
+    return labels;
+}
+
+QString cell(TImportTableForm &dialog, int column, int row)
+{
+    return dialog.gridModel()->texts().text(column, row).toString();
+}
+
+// Imports semicolon-separated text as the user does: text in the import field, "Średnik",
+// the import button.
+void import(TImportTableForm &dialog, const QString &text)
+{
+    dialog.Memo1->setPlainText(text);
+    dialog.RadioButton2->setChecked(true);
+    dialog.ToolButton1->click();
+}
+
+// Selects the cells from (left, top) to (right, bottom), 0-based.
+void selectRange(TImportTableForm &dialog, int left, int top, int right, int bottom)
+{
+    TableGridModel *model = dialog.gridModel();
+    dialog.StringGrid1->selectionModel()->select(QItemSelection(model->index(top, left), model->index(bottom, right)),
+                                                 QItemSelectionModel::ClearAndSelect);
+}
+
+// A double-click as the window system reports it: a click, then the double-click event.
+void doubleClick(QWidget *widget, const QPoint &at)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &twice);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Whether a cell's in-place editor is open.
+bool editing(TableGridView *grid)
+{
+    const QList<QLineEdit *> editors = grid->viewport()->findChildren<QLineEdit *>();
+    return std::any_of(editors.begin(), editors.end(), [](QLineEdit *editor) { return editor->isVisible(); });
+}
+
+QPoint cellCentre(TImportTableForm &dialog, int column, int row)
+{
+    return dialog.StringGrid1->visualRect(dialog.gridModel()->index(row, column)).center();
+}
+
+} // namespace
+
+class TestTableDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpIconTheme(); }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        auto row = [](const char *name, const char *caption, const char *hint = "") {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption) << QString::fromUtf8(hint);
+        };
+        row("Button2", "Wklej dane", "Wklej dane ze schowka systemowego");
+        row("Button3", "Wczytaj dane", "Wczytaj dane z pliku tekstowego");
+        row("Button5", "Zapisz dane", "Zapisz dane w pliku tekstowym");
+        row("WinButton2", "", "Wyczyść pole importu");
+        row("GroupBox1", "Rodzaj separatora");
+        row("RadioButton1", "Tabulator");
+        row("RadioButton2", "Średnik");
+        row("RadioButton3", "Przecinek");
+        row("RadioButton4", "Inny");
+        row("ToolButton1", "", "Importuj dane do projektu tabeli");
+        row("ToolButton2", "", "Odwróć kolejność kolumn");
+        row("ToolButton3", "", "Odwróć kolejność wierszy");
+        row("ToolButton4", "", "Transponuj tabelę");
+        row("ToolButton6", "", "Wyczyść zawartość tabeli");
+        row("CheckBox4", "Każdy wiersz w osobnej linii");
+        row("CheckBox3", "Każda komórka w osobnej linii");
+        row("CheckBox2", "Usuwaj zbędne spacje podczas importu do projektu tabeli");
+        row("CheckBox1", "Użyj szerokości kolumn/wysokości wierszy przy wstawianiu");
+        row("CheckBox5", "Wypełnij puste komórki");
+        row("CheckBox6", "Połącz puste komórki");
+        row("Edit2", "&nbsp;");
+        row("Button1", "Wstaw tabelę");
+        row("Button4", "Anuluj");
+        row("Ustawszeroko1", "Ustaw szerokość...");
+        row("Ustawwysoko1", "Ustaw wysokość...");
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        TImportTableForm dialog;
+        QObject *control = dialog.findChild<QObject *>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(captionOf(control), caption);
+        if (auto *widget = qobject_cast<QWidget *>(control)) {
+            QCOMPARE(widget->toolTip(), hint);
+            // A button that shows only an icon is named by its hint for screen readers.
+            if (auto *button = qobject_cast<QToolButton *>(widget)) {
+                QCOMPARE(button->accessibleName(), hint);
+                QVERIFY(!button->icon().isNull());
+            }
+        }
+    }
+
+    void layoutAndDefaults()
+    {
+        TImportTableForm dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Definiowanie i import tabeli"));
+        QCOMPARE(dialog.size(), QSize(750, 695));
+        QCOMPARE(dialog.minimumSize(), QSize(700, 500));
+        QVERIFY(dialog.findChild<QSplitter *>(QStringLiteral("Splitter1")));
+        QCOMPARE(dialog.PageControl1->count(), 2);
+        QCOMPARE(dialog.PageControl1->tabText(0), QStringLiteral("Projekt tabeli"));
+        QCOMPARE(dialog.PageControl1->tabText(1), QStringLiteral("Kod HTML tabeli"));
+        QCOMPARE(dialog.PageControl1->currentWidget(), dialog.TabSheet1);
+        QVERIFY(dialog.RadioButton1->isChecked());
+        QVERIFY(dialog.CheckBox2->isChecked());
+        QVERIFY(!dialog.Edit2->isEnabled());
+        const struct {
+            NumberField *field;
+            const char *label;
+            int minimum, maximum, value;
+        } fields[] = {{dialog.SpinEdit5, "Kolumny", 1, 32000, 1},
+                      {dialog.SpinEdit4, "Wiersze", 1, 32000, 1},
+                      {dialog.SpinEdit1, "Ramka", 0, 100, 1},
+                      {dialog.SpinEdit3, "Odstępy między komórkami", 0, 100, 0},
+                      {dialog.SpinEdit2, "Marginesy komórek", 0, 100, 0}};
+        const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+        for (const auto &field : fields) {
+            QCOMPARE(field.field->minimum(), field.minimum);
+            QCOMPARE(field.field->maximum(), field.maximum);
+            QCOMPARE(field.field->value(), field.value);
+            const auto label = std::find_if(labels.begin(), labels.end(), [&](QLabel *l) { return l->buddy() == field.field; });
+            QVERIFY(label != labels.end());
+            QCOMPARE((*label)->text(), QString::fromUtf8(field.label));
+        }
+        QVERIFY(QFontInfo(dialog.Memo1->font()).fixedPitch());
+        QCOMPARE(dialog.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(!dialog.Memo1->tabChangesFocus());
+        QVERIFY(QFontInfo(dialog.Memo2->font()).fixedPitch());
+        QCOMPARE(dialog.Memo2->wrapMode(), QsciScintilla::WrapNone);
+        dialog.show();
+        QCOMPARE(headerLabels(dialog, Qt::Horizontal), QStringList{"1 (64)"});
+        QCOMPARE(headerLabels(dialog, Qt::Vertical), QStringList{"1 (20)"});
+    }
+
+    void importFillsTheGridAndTheCounts()
+    {
+        TImportTableForm dialog;
+        dialog.show();
+        // Tab-separated, the separator chosen at first.
+        dialog.Memo1->setPlainText(QStringLiteral("x\ty\tz\n1\t2"));
+        dialog.ToolButton1->click();
+        QCOMPARE(dialog.gridModel()->columnCount(), 3);
+        QCOMPARE(dialog.gridModel()->rowCount(), 2);
+        QCOMPARE(cell(dialog, 2, 0), QStringLiteral("z"));
+        QCOMPARE(cell(dialog, 2, 1), QString());
+        QCOMPARE(headerLabels(dialog, Qt::Horizontal), (QStringList{"1 (64)", "2 (64)", "3 (64)"}));
+        QCOMPARE(headerLabels(dialog, Qt::Vertical), (QStringList{"1 (20)", "2 (20)"}));
+        QCOMPARE(dialog.SpinEdit5->value(), 3);
+        QCOMPARE(dialog.SpinEdit4->value(), 2);
+    }
+
+    // The grid shrinks to one cell first: no old text survives and the rows and columns
+    // after the first come back at their default sizes.
+    void importStartsFromAnEmptyGrid()
+    {
+        TImportTableForm dialog;
+        dialog.show();
+        import(dialog, QStringLiteral("a;b;c\nd;e;f\ng;h;i"));
+        dialog.StringGrid1->setColumnWidth(0, 90);
+        dialog.StringGrid1->setColumnWidth(1, 91);
+        dialog.SpinEdit4->setValue(1); // rows 2 and 3 hidden, not yet forgotten
+        import(dialog, QStringLiteral("1;2"));
+        dialog.SpinEdit4->setValue(3);
+        dialog.SpinEdit5->setValue(3);
+        for (int column = 0; column < 3; ++column)
+            for (int row = 0; row < 3; ++row)
+                QCOMPARE(cell(dialog, column, row), row == 0 && column < 2 ? QString::number(column + 1) : QString());
+        QCOMPARE(headerLabels(dialog, Qt::Horizontal), (QStringList{"1 (90)", "2 (64)", "3 (64)"}));
+
+        import(dialog, QString());
+        QCOMPARE(dialog.gridModel()->columnCount(), 1);
+        QCOMPARE(dialog.gridModel()->rowCount(), 1);
+        QCOMPARE(cell(dialog, 0, 0), QString());
+    }
+
+    void separatorChoice_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("trim");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("Tabulator") << "RadioButton1" << "" << true << "a\t b;c" << QStringList{"a", "b;c"};
+        QTest::newRow("Inny, two bars") << "RadioButton4" << "||" << true << "a||b" << QStringList{"a", "b"};
+        QTest::newRow("Inny, empty") << "RadioButton4" << "" << true << "a||b" << QStringList{"a||b"};
+        QTest::newRow("Średnik, trimmed") << "RadioButton2" << "" << true << " a ; b " << QStringList{"a", "b"};
+        QTest::newRow("Średnik, kept") << "RadioButton2" << "" << false << " a ; b " << QStringList{" a ", " b "};
+        QTest::newRow("Przecinek") << "RadioButton3" << "" << true << "1,5;2" << QStringList{"1", "5;2"};
+    }
+    void separatorChoice()
+    {
+        QFETCH(QString, radio);
+        QFETCH(QString, other);
+        QFETCH(bool, trim);
+        QFETCH(QString, line);
+        QFETCH(QStringList, cells);
+        TImportTableForm dialog;
+        dialog.findChild<QRadioButton *>(radio)->setChecked(true);
+        dialog.Edit1->setText(other);
+        dialog.CheckBox2->setChecked(trim);
+        dialog.Memo1->setPlainText(line);
+        dialog.ToolButton1->click();
+        QStringList imported;
+        for (int column = 0; column < dialog.gridModel()->columnCount(); ++column)
+            imported << cell(dialog, column, 0);
+        QCOMPARE(imported, cells);
+    }
+
+    void otherSeparatorFieldAndItsRadio()
+    {
+        TImportTableForm dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.Edit1->setText(QStringLiteral("||"));
+        // Choosing "Inny" takes the keyboard to the separator, all of it selected.
+        dialog.RadioButton4->click();
+        QVERIFY(QTest::qWaitFor([&]() { return dialog.Edit1->hasFocus(); }));
+        QCOMPARE(dialog.Edit1->selectedText(), QStringLiteral("||"));
+        // Entering the separator field chooses "Inny".
+        dialog.RadioButton2->setChecked(true);
+        dialog.Memo1->setFocus();
+        QVERIFY(QTest::qWaitFor([&]() { return dialog.Memo1->hasFocus(); }));
+        dialog.Edit1->setFocus();
+        QVERIFY(QTest::qWaitFor([&]() { return dialog.Edit1->hasFocus(); }));
+        QVERIFY(dialog.RadioButton4->isChecked());
+    }
+
+    void fillerFieldFollowsItsCheckBox()
+    {
+        TImportTableForm dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.CheckBox5->click();
+        QVERIFY(dialog.Edit2->isEnabled());
+        QVERIFY(QTest::qWaitFor([&]() { return dialog.Edit2->hasFocus(); }));
+        QCOMPARE(dialog.Edit2->selectedText(), QStringLiteral("&nbsp;"));
+        dialog.CheckBox5->click();
+        QVERIFY(!dialog.Edit2->isEnabled());
+    }
+
+    void countFieldsAndGridInStep()
+    {
+        TImportTableForm dialog;
+        dialog.show();
+        import(dialog, QStringLiteral("a;b\nc;d"));
+        // Typing a count resizes the grid at once; new rows go after the last one.
+        dialog.SpinEdit4->selectAll();
+        QTest::keyClicks(dialog.SpinEdit4, QStringLiteral("12"));
+        QCOMPARE(dialog.gridModel()->rowCount(), 12);
+        QCOMPARE(headerLabels(dialog, Qt::Vertical).last(), QStringLiteral("12 (20)"));
+        QCOMPARE(cell(dialog, 1, 1), QStringLiteral("d"));
+        // An emptied count is 1, shown as such on leaving the field.
+        dialog.SpinEdit4->selectAll();
+        QTest::keyClick(dialog.SpinEdit4, Qt::Key_Backspace);
+        QCOMPARE(dialog.gridModel()->rowCount(), 1);
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(dialog.SpinEdit4, &leave);
+        QCOMPARE(dialog.SpinEdit4->text(), QStringLiteral("1"));
+        // Texts of rows taken away come back when the count goes up again.
+        dialog.SpinEdit4->setValue(2);
+        QCOMPARE(cell(dialog, 1, 1), QStringLiteral("d"));
+        dialog.SpinEdit5->setValue(4);
+        QCOMPARE(dialog.gridModel()->columnCount(), 4);
+        // Operations that change the grid's size write the counts back.
+        dialog.ToolButton4->click();
+        QCOMPARE(dialog.SpinEdit5->value(), 2);
+        QCOMPARE(dialog.SpinEdit4->value(), 4);
+    }
+
+    void reversingAndTransposing()
+    {
+        TImportTableForm dialog;
+        dialog.show();
+        import(dialog, QStringLiteral("a;b;c"));
+        dialog.StringGrid1->setColumnWidth(0, 100);
+        dialog.ToolButton2->click();
+        QCOMPARE(cell(dialog, 0, 0), QStringLiteral("c"));
+        QCOMPARE(cell(dialog, 2, 0), QStringLiteral("a"));
+        // Only texts move; the sizes stay where they are.
+        QCOMPARE(dialog.StringGrid1->columnWidth(0), 100);
+        dialog.ToolButton2->click();
+        QCOMPARE(cell(dialog, 0, 0), QStringLiteral("a"));
+        dialog.ToolButton4->click();
+        QCOMPARE(dialog.gridModel()->columnCount(), 1);
+        QCOMPARE(dialog.gridModel()->rowCount(), 3);
+        QCOMPARE(cell(dialog, 0, 2), QStringLiteral("c"));
+        dialog.ToolButton3->click();
+        QCOMPARE(cell(dialog, 0, 0), QStringLiteral("c"));
+        dialog.ToolButton6->click();
+        QCOMPARE(cell(dialog, 0, 0), QString());
+        QCOMPARE(dialog.gridModel()->rowCount(), 3);
+    }
+
+    void contextMenuSetsSizesOfTheSelection_data()
+    {
+        QTest::addColumn<bool>("columns");
+        QTest::addColumn<std::optional<QString>>("typed");
+        QTest::addColumn<int>("expected"); // -1: nothing changes
+        QTest::newRow("width 100") << true << std::optional<QString>(QStringLiteral("100")) << 100;
+        QTest::newRow("width: letters") << true << std::optional<QString>(QStringLiteral("sto")) << -1;
+        QTest::newRow("width: -1") << true << std::optional<QString>(QStringLiteral("-1")) << -1;
+        QTest::newRow("width: cancelled") << true << std::optional<QString>() << -1;
+        QTest::newRow("height 33") << false << std::optional<QString>(QStringLiteral(" 33 ")) << 33;
+        QTest::newRow("height: letters") << false << std::optional<QString>(QStringLiteral("3x")) << -1;
+    }
+    void contextMenuSetsSizesOfTheSelection()
+    {
+        QFETCH(bool, columns);
+        QFETCH(std::optional<QString>, typed);
+        QFETCH(int, expected);
+        ScriptedPrompts prompts;
+        TImportTableForm dialog;
+        dialog.show();
+        dialog.SpinEdit5->setValue(5);
+        dialog.SpinEdit4->setValue(5);
+        // Columns (rows) 2 to 4, as the user selects them.
+        if (columns)
+            selectRange(dialog, 1, 2, 3, 3);
+        else
+            selectRange(dialog, 2, 1, 3, 3);
+        prompts.inputs.push_back(typed);
+        (columns ? dialog.Ustawszeroko1 : dialog.Ustawwysoko1)->trigger();
+        QCOMPARE(prompts.askedTexts,
+                 QStringList{columns ? QStringLiteral("Wpisz wartość|Podaj nową szerokość kolumn(y):|64")
+                                     : QStringLiteral("Wpisz wartość|Podaj nową wysokość wierszy (wiersza):|20")});
+        const QStringList labels = headerLabels(dialog, columns ? Qt::Horizontal : Qt::Vertical);
+        const int unchanged = columns ? 64 : 20;
+        const int size = expected == -1 ? unchanged : expected;
+        QCOMPARE(labels, (QStringList{QStringLiteral("1 (%1)").arg(unchanged), QStringLiteral("2 (%1)").arg(size),
+                                      QStringLiteral("3 (%1)").arg(size), QStringLiteral("4 (%1)").arg(size),
+                                      QStringLiteral("5 (%1)").arg(unchanged)}));
+    }
+
+    // Dragging a row or column by its header takes its texts and size along; the headers
+    // are numbered by place again.
+    void movedSectionsKeepTheirCellsAndSize()
+    {
+        TImportTableForm dialog;
+        dialog.show();
+        import(dialog, QStringLiteral("a;b;c\nd;e;f"));
+        dialog.StringGrid1->setColumnWidth(0, 90);
+        QHeaderView *columns = dialog.StringGrid1->horizontalHeader();
+        columns->moveSection(0, 2);
+        QCOMPARE(cell(dialog, 2, 0), QStringLiteral("a"));
+        QCOMPARE(cell(dialog, 0, 1), QStringLiteral("e"));
+        QCOMPARE(headerLabels(dialog, Qt::Horizontal), (QStringList{"1 (64)", "2 (64)", "3 (90)"}));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(columns->logicalIndex(i), i);
+        dialog.StringGrid1->setRowHeight(1, 40);
+        dialog.StringGrid1->verticalHeader()->moveSection(1, 0);
+        QCOMPARE(cell(dialog, 0, 0), QStringLiteral("e"));
+        QCOMPARE(headerLabels(dialog, Qt::Vertical), (QStringList{"1 (40)", "2 (20)"}));
+        // The code follows the new order.
+        dialog.PageControl1->setCurrentIndex(1);
+        QVERIFY(dialog.Memo2->code().contains(QStringLiteral("<TD>e</TD><TD>f</TD><TD>d</TD>")));
+    }
+
+    // A grid can be 32,000 by 32,000 cells, which costs nothing while they are empty; moving
+    // texts across all of them or making their code is refused with a message.
+    void hugeGridsAreRefusedWithAMessage()
+    {
+        ScriptedPrompts prompts;
+        TImportTableForm dialog;
+        dialog.show();
+        import(dialog, QStringLiteral("a;b"));
+        dialog.SpinEdit5->setValue(32000);
+        dialog.SpinEdit4->setValue(100);
+        dialog.ToolButton2->click();
+        dialog.ToolButton4->click();
+        dialog.StringGrid1->horizontalHeader()->moveSection(0, 5);
+        dialog.Button1->click();
+        QCOMPARE(cell(dialog, 0, 0), QStringLiteral("a"));
+        QCOMPARE(cell(dialog, 1, 0), QStringLiteral("b"));
+        QCOMPARE(dialog.StringGrid1->horizontalHeader()->logicalIndex(0), 0);
+        QCOMPARE(dialog.gridModel()->columnCount(), 32000);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.result() != QDialog::Accepted);
+        QCOMPARE(prompts.toldTexts.size(), 4);
+        for (const QString &told : std::as_const(prompts.toldTexts))
+            QVERIFY2(told.startsWith(QStringLiteral("Uwaga|Tabela ma %1 komórek").arg(QLocale().toString(3200000))),
+                     qPrintable(told));
+        // Within the limit the same operations work.
+        dialog.SpinEdit4->setValue(2);
+        dialog.ToolButton2->click();
+        QCOMPARE(cell(dialog, 31999, 0), QStringLiteral("a"));
+        dialog.Button1->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(prompts.toldTexts.size(), 4);
+    }
+
+    // A cell is typed into only after a double-click, one cell at a time; Tab moves on.
+    void editingOnDoubleClick()
+    {
+        TImportTableForm dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        import(dialog, QStringLiteral("a;b\nc;d"));
+        TableGridView *grid = dialog.StringGrid1;
+        grid->setFocus();
+        grid->setCurrentIndex(dialog.gridModel()->index(0, 0));
+        QTest::keyClicks(grid, QStringLiteral("xy"));
+        QVERIFY(!editing(grid));
+        QCOMPARE(cell(dialog, 0, 0), QStringLiteral("a"));
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QCOMPARE(grid->currentIndex(), dialog.gridModel()->index(0, 1));
+
+        doubleClick(grid->viewport(), cellCentre(dialog, 0, 1));
+        QVERIFY(editing(grid));
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        editor->insert(QStringLiteral("Łąka"));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(cell(dialog, 0, 1), QStringLiteral("Łąka"));
+        QCOMPARE(grid->currentIndex(), dialog.gridModel()->index(1, 1));
+        QVERIFY(!editing(grid));
+        QTest::keyClicks(grid, QStringLiteral("z"));
+        QCOMPARE(cell(dialog, 1, 1), QStringLiteral("d"));
+    }
+
+    void selectAllKeysInBothTextFields()
+    {
+        TImportTableForm dialog;
+        dialog.Memo1->setPlainText(QStringLiteral("pierwsza\ndruga"));
+        QTest::keyClick(dialog.Memo1, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!dialog.Memo1->textCursor().hasSelection());
+        QTest::keyClick(dialog.Memo1, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(dialog.Memo1->textCursor().selectedText(), QStringLiteral("pierwsza\u2029druga"));
+
+        // The keyboard gives a control character as the text of Ctrl+A, with or without Shift.
+        dialog.Memo2->setCode(QStringLiteral("pierwsza\r\ndruga"));
+        const QString ctrlA(QChar(1));
+        QTest::sendKeyEvent(QTest::Click, dialog.Memo2, Qt::Key_A, ctrlA, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!dialog.Memo2->hasSelectedText());
+        QTest::sendKeyEvent(QTest::Click, dialog.Memo2, Qt::Key_A, ctrlA, Qt::ControlModifier);
+        QCOMPARE(dialog.Memo2->selectedText(), QStringLiteral("pierwsza\r\ndruga"));
+        // Tab types a tab in both.
+        dialog.Memo1->moveCursor(QTextCursor::End);
+        dialog.Memo2->setCursorPosition(1, 5);
+        QTest::keyClick(dialog.Memo1, Qt::Key_Tab);
+        QTest::keyClick(dialog.Memo2, Qt::Key_Tab);
+        QCOMPARE(dialog.Memo1->toPlainText(), QStringLiteral("pierwsza\ndruga\t"));
+        QCOMPARE(dialog.Memo2->code(), QStringLiteral("pierwsza\r\ndruga\t"));
+    }
+
+    void pastingAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("empty field: no question") << "" << QMessageBox::NoButton << "1;2";
+        QTest::newRow("Tak replaces") << "ab" << QMessageBox::Yes << "1;2";
+        QTest::newRow("Nie inserts at the caret") << "ab" << QMessageBox::No << "a1;2b";
+    }
+    void pastingAsksBeforeReplacing()
+    {
+        QFETCH(QString, before);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(QString, after);
+        ScriptedPrompts prompts;
+        TImportTableForm dialog;
+        QApplication::clipboard()->setText(QStringLiteral("1;2"));
+        dialog.Memo1->setPlainText(before);
+        QTextCursor caret = dialog.Memo1->textCursor();
+        caret.setPosition(qMin<int>(1, before.size()));
+        dialog.Memo1->setTextCursor(caret);
+        if (answer != QMessageBox::NoButton)
+            prompts.answers.push_back(answer);
+        dialog.Button2->click();
+        QCOMPARE(dialog.Memo1->toPlainText(), after);
+        QCOMPARE(prompts.askedTexts, answer == QMessageBox::NoButton
+                                         ? QStringList()
+                                         : QStringList{QStringLiteral("Wklejanie|Zastąpić istniejącą zawartość?")});
+        QVERIFY(prompts.unexpected.isEmpty());
+    }
+
+    void clearButtonEmptiesTheImportField()
+    {
+        TImportTableForm dialog;
+        dialog.Memo1->setPlainText(QStringLiteral("a;b"));
+        dialog.WinButton2->click();
+        QVERIFY(dialog.Memo1->toPlainText().isEmpty());
+    }
+
+    void loadingAndSavingTheImportField()
+    {
+        ScriptedPrompts prompts;
+        QTemporaryDir folder;
+        TImportTableForm dialog;
+        const QString source = folder.filePath(QStringLiteral("dane.csv"));
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Gda\xF1sk;\xA3\xF3\x64\x9F\r\n1\xA0\x32\x33\x34;5\r\n"); // Windows-1250, a no-break space
+        file.close();
+        prompts.openNames.push_back(source);
+        dialog.Button3->click();
+        QCOMPARE(dialog.Memo1->toPlainText().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Gdańsk;Łódź"));
+        QCOMPARE(prompts.openRequests.size(), 1);
+        QCOMPARE(qtFilterList(prompts.openRequests[0].filter), QStringList{"Wszystkie pliki (*)"});
+
+        const QString target = folder.filePath(QStringLiteral("kopia.txt"));
+        prompts.saveNames.push_back(target);
+        dialog.Button5->click();
+        QCOMPARE(prompts.saveRequests[0].defaultSuffix, QStringLiteral("txt"));
+        QFile saved(target);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("Gdańsk;Łódź\r\n1\u00a0234;5\r\n"));
+        QVERIFY(prompts.toldTexts.isEmpty());
+    }
+
+    void fileFaultsAreReportedAndKeepTheField()
+    {
+        ScriptedPrompts prompts;
+        QTemporaryDir folder;
+        TImportTableForm dialog;
+        dialog.Memo1->setPlainText(QStringLiteral("zostaje"));
+        const QString missing = folder.filePath(QStringLiteral("brak.csv"));
+        prompts.openNames.push_back(missing);
+        dialog.Button3->click();
+        QCOMPARE(dialog.Memo1->toPlainText(), QStringLiteral("zostaje"));
+        QCOMPARE(prompts.toldTexts.size(), 1);
+        QVERIFY(prompts.toldTexts[0].startsWith(QStringLiteral("Błąd odczytu|Nie udało się wczytać wskazanego pliku!")));
+        QVERIFY(prompts.toldTexts[0].contains(missing));
+
+        const QString unwritable = folder.filePath(QStringLiteral("brak/dane.txt"));
+        prompts.saveNames.push_back(unwritable);
+        dialog.Button5->click();
+        QCOMPARE(prompts.toldTexts.size(), 2);
+        QVERIFY(prompts.toldTexts[1].startsWith(QStringLiteral("Błąd zapisu|Nie udało się poprawnie zapisać pliku!")));
+        QVERIFY(prompts.toldTexts[1].contains(unwritable));
+        QCOMPARE(dialog.Memo1->toPlainText(), QStringLiteral("zostaje"));
+    }
+
+    // The code page shows the code of the grid; changing the page or inserting makes it
+    // anew, over anything typed there.
+    void codeIsGeneratedOnEveryPageChangeAndOnInsert()
+    {
+        TImportTableForm dialog;
+        dialog.show();
+        import(dialog, QStringLiteral("a;b\nc;"));
+        dialog.CheckBox6->setChecked(true);
+        dialog.SpinEdit1->setValue(0);
+        dialog.PageControl1->setCurrentIndex(1);
+        const QString code = QStringLiteral("<TABLE BORDER=\"0\">\r\n  <TR><TD>a</TD><TD>b</TD></TR>\r\n"
+                                            "  <TR><TD COLSPAN=\"2\">c</TD></TR>\r\n</TABLE>");
+        QCOMPARE(dialog.Memo2->code(), code);
+        dialog.Memo2->setCode(QStringLiteral("zmienione ręcznie"));
+        dialog.PageControl1->setCurrentIndex(0);
+        QCOMPARE(dialog.Memo2->code(), code);
+        dialog.Memo2->setCode(QStringLiteral("zmienione ręcznie"));
+        dialog.Button1->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.tableCode(), code + QStringLiteral("\r\n"));
+    }
+};
+
+VYN_TEST_MAIN(TestTableDialog)
+#include "test_tabledialog.moc"
