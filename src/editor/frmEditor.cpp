@@ -141,7 +141,7 @@ qint64 TEditor::GetTextSize() const
     if (!Form)
         return 0;
     // Every line, the last included, followed by CR LF; kept cheap for idle-time use
-    // (the control keeps a per-line character index).
+    // (the control's character index keeps the length).
     const SciText text = Form->text();
     const qint64 length = text.length();
     return length == 0 && text.lineCount() <= 1 ? 0 : length + 2;
