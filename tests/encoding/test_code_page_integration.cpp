@@ -1,6 +1,7 @@
 // The code pages through the real main window: opening declared pages, the title tag, the
 // code-page command with its dialog, and saving with characters a code page cannot hold.
 
+#include "app/ActionList.h"
 #include "app/Icons.h"
 #include "encoding/Convert.h"
 
@@ -49,6 +50,25 @@ std::function<int(QDialog &)> chooseCodePages(DialogSeen &seen, int source, int 
     };
 }
 
+// The dialog closed with Enter, as it was preset.
+int acceptWithEnter(QDialog &dialog)
+{
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    return dialog.result();
+}
+
+// A key pressed in the document, and the pause after it in which the commands are updated.
+void press(MainWindowFixture &fixture, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(fixture.control(0), key, modifiers);
+    MainWindowFixture::settle();
+    IdleHooks::runNow();
+    // Back from a dialog, the window manager makes the main window active again.
+    fixture.window().activateWindow();
+    fixture.focusDocument(0);
+}
+
 } // namespace
 
 class TestCodePageIntegration : public QObject {
@@ -64,6 +84,8 @@ private slots:
     void sameCodePageOrCancelChangesNothing();
     void recodesBytesOfUndefinedPage();
     void undoingARecodingRestoresTheBytes();
+    void undoAndRedoTakeTheCodePageWithTheDeclaration();
+    void recodingAfterTypingIsAStepOfItsOwn();
     void savingAsksAboutCharactersTheCodePageLacks_data();
     void savingAsksAboutCharactersTheCodePageLacks();
     void byteOrderMarkSurvivesUneditedSave();
@@ -211,9 +233,12 @@ void TestCodePageIntegration::changesCodePageWithoutCharset()
     QCOMPARE(fixture.form(0)->text().line(0), QString::fromLatin1(head));
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("iso.html (Win)"));
     QVERIFY(fixture.document(0)->IsModified());
-    // The code page is not part of the undo history: undoing cannot make the document
-    // look saved while the file still holds the old code page.
+    // Undone, the old code page returns: the document is as saved again.
     fixture.document(0)->EditUndo();
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("iso.html (ISO)"));
+    QVERIFY(!fixture.document(0)->IsModified());
+    fixture.document(0)->EditRedo();
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("iso.html (Win)"));
     QVERIFY(fixture.document(0)->IsModified());
     QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
     QCOMPARE(MainWindowFixture::readFile(file), head + "\r\n<p>\xB9\x9C\x9F</p>\r\n");
@@ -306,6 +331,65 @@ void TestCodePageIntegration::undoingARecodingRestoresTheBytes()
     editor->EditRedo();
     QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
     QCOMPARE(MainWindowFixture::readFile(file), QByteArray("<p>\xC4\x85\xC5\x9B\xC5\xBA</p>\r\n"));
+}
+
+void TestCodePageIntegration::undoAndRedoTakeTheCodePageWithTheDeclaration()
+{
+    MainWindowFixture fixture;
+    const QByteArray head = declaration("windows-1250");
+    const QString file = fixture.writeFile(QStringLiteral("win.html"), head + "\r\n<p>\x9C\xB9</p>\r\n");
+    QVERIFY(fixture.window().OpenDocument(file));
+    fixture.focusDocument(0);
+    SciText text = fixture.form(0)->text();
+    text.setCaretLineColumn(2, 6); // after "<p>śą"
+    press(fixture, Qt::Key_X);
+
+    // F4, Enter: Windows-1250 becomes ISO-8859-2, the declaration with it.
+    fixture.prompts.dialogs.push_back(acceptWithEnter);
+    press(fixture, Qt::Key_F4);
+    QVERIFY(fixture.prompts.dialogs.empty());
+    const QString isoHead = QStringLiteral(R"(<META HTTP-EQUIV="CONTENT-TYPE" CONTENT="TEXT/HTML; CHARSET=ISO-8859-2">)");
+    QCOMPARE(text.line(0), isoHead);
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("win.html (ISO)"));
+
+    // One Ctrl+Z takes back the declaration and the code page together.
+    press(fixture, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text.line(0), QString::fromLatin1(head));
+    QCOMPARE(fixture.document(0)->GetCodePage(), 0);
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("win.html (Win)"));
+    QCOMPARE(text.line(1), QStringLiteral("<p>śąx</p>")); // the typing before stays
+    press(fixture, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(MainWindowFixture::readFile(file), head + "\r\n<p>\x9C\xB9x</p>\r\n");
+
+    // Ctrl+Y brings both back.
+    press(fixture, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(text.line(0), isoHead);
+    QCOMPARE(fixture.document(0)->GetCodePage(), 1);
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("win.html (ISO)"));
+    QVERIFY(fixture.document(0)->IsModified());
+    press(fixture, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(MainWindowFixture::readFile(file), isoHead.toLatin1() + "\r\n<p>\xB6\xB1x</p>\r\n");
+    QVERIFY(fixture.prompts.unexpected.isEmpty());
+}
+
+void TestCodePageIntegration::recodingAfterTypingIsAStepOfItsOwn()
+{
+    // Bytes as read, shown as Windows-1250; recoded to UTF-8 only the bytes written change.
+    MainWindowFixture fixture;
+    const QString file = fixture.writeFile(QStringLiteral("bytes.html"), "<p>\xB9\x9C\x9F</p>\r\n");
+    QVERIFY(fixture.window().OpenDocument(file));
+    fixture.focusDocument(0);
+    press(fixture, Qt::Key_X);
+    DialogSeen seen;
+    fixture.prompts.dialogs.push_back(chooseCodePages(seen, 3, 2, true));
+    press(fixture, Qt::Key_F4);
+    QVERIFY(fixture.prompts.dialogs.empty());
+
+    // Ctrl+Z takes back the recoding, not the typing before it.
+    press(fixture, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(fixture.form(0)->text().line(0), QStringLiteral("x<p>ąśź</p>"));
+    press(fixture, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(MainWindowFixture::readFile(file), QByteArray("x<p>\xB9\x9C\x9F</p>\r\n"));
 }
 
 void TestCodePageIntegration::savingAsksAboutCharactersTheCodePageLacks_data()
