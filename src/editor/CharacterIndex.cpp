@@ -142,37 +142,30 @@ qint64 CharacterIndex::positionFromOffset(qint64 offset) const
 
 CharacterIndex::Found CharacterIndex::findPosition(qint64 position) const
 {
-    // The largest number of chunks whose bytes together do not pass the position.
-    Found found;
-    qint64 remaining = position;
-    const auto count = qsizetype(m_chunks.size());
-    for (qsizetype step = m_treeStep; step > 0; step /= 2) {
-        const qsizetype next = found.chunk + step;
-        if (next <= count && m_byteTree[next] <= remaining) {
-            found.chunk = next;
-            remaining -= m_byteTree[next];
-            found.charactersBefore += m_characterTree[next];
-        }
-    }
-    found.bytesBefore = position - remaining;
-    return found;
+    const Descent descent = descend(m_byteTree, m_characterTree, position);
+    return {descent.chunks, descent.sum, descent.otherSum};
 }
 
 CharacterIndex::Found CharacterIndex::findOffset(qint64 offset) const
 {
-    Found found;
-    qint64 remaining = offset;
+    const Descent descent = descend(m_characterTree, m_byteTree, offset);
+    return {descent.chunks, descent.otherSum, descent.sum};
+}
+
+CharacterIndex::Descent CharacterIndex::descend(const std::vector<qint64> &tree, const std::vector<qint64> &otherTree,
+                                                qint64 limit) const
+{
+    Descent descent;
     const auto count = qsizetype(m_chunks.size());
     for (qsizetype step = m_treeStep; step > 0; step /= 2) {
-        const qsizetype next = found.chunk + step;
-        if (next <= count && m_characterTree[next] <= remaining) {
-            found.chunk = next;
-            remaining -= m_characterTree[next];
-            found.bytesBefore += m_byteTree[next];
+        const qsizetype next = descent.chunks + step;
+        if (next <= count && descent.sum + tree[next] <= limit) {
+            descent.chunks = next;
+            descent.sum += tree[next];
+            descent.otherSum += otherTree[next];
         }
     }
-    found.charactersBefore = offset - remaining;
-    return found;
+    return descent;
 }
 
 void CharacterIndex::addToChunk(qsizetype chunk, qint64 bytes, qint64 characters)

@@ -55,6 +55,14 @@ private:
     };
     Found findPosition(qint64 position) const;    // the chunk holding the byte at position
     Found findOffset(qint64 offset) const;        // the chunk holding the character at offset
+    // The largest number of leading chunks whose sum in tree does not pass limit, with their
+    // sums in both trees.
+    struct Descent {
+        qsizetype chunks = 0;
+        qint64 sum = 0;
+        qint64 otherSum = 0;
+    };
+    Descent descend(const std::vector<qint64> &tree, const std::vector<qint64> &otherTree, qint64 limit) const;
     void addToChunk(qsizetype chunk, qint64 bytes, qint64 characters);
     // Chunks for the text from start on, length bytes of it.
     void appendPieces(std::vector<Chunk> &chunks, qint64 start, qint64 length) const;

@@ -2,6 +2,7 @@
 // on UTF-8 text, with chunks small enough that every edit splits, empties or merges them.
 
 #include "TestMain.h"
+#include "Utf8Model.h"
 
 #include "editor/CharacterIndex.h"
 
@@ -14,25 +15,6 @@ const QList<QByteArray> &pieces()
     static const QList<QByteArray> list = {"\r", "\n", "\r\n", "a", "ą", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
                                            QByteArray(1, '\0'), "abcdefghij"};
     return list;
-}
-
-QByteArray randomText(std::mt19937 &random, int maxPieces)
-{
-    QByteArray text;
-    for (int i = int(random() % (maxPieces + 1)); i > 0; --i)
-        text += pieces().at(int(random() % pieces().size()));
-    return text;
-}
-
-QList<qint64> characterStarts(const QByteArray &utf8)
-{
-    QList<qint64> starts;
-    for (qint64 i = 0; i < utf8.size(); ++i) {
-        if ((uchar(utf8.at(i)) & 0xC0) != 0x80)
-            starts.append(i);
-    }
-    starts.append(utf8.size());
-    return starts;
 }
 
 } // namespace
@@ -58,7 +40,7 @@ void TestCharacterIndex::followsRandomEdits()
     QFETCH(int, chunkBytes);
     QFETCH(int, seed);
     std::mt19937 random(seed);
-    QByteArray model = randomText(random, 30);
+    QByteArray model = randomText(random, pieces(), 30);
     CharacterIndex index([&model](qint64 start, qint64 length) {
         Q_ASSERT(start >= 0 && start + length <= model.size());
         return model.constData() + start;
@@ -77,7 +59,7 @@ void TestCharacterIndex::followsRandomEdits()
             from = 0;
             to = model.size();
         }
-        const QByteArray inserted = randomText(random, kind == 1 ? 200 : 3);
+        const QByteArray inserted = randomText(random, pieces(), kind == 1 ? 200 : 3);
         index.beforeRemove(from, to - from);
         model.remove(from, to - from);
         model.insert(from, inserted);

@@ -2,36 +2,14 @@
 // and a lone LF into one line break leave every later command working on the right
 // characters, and the file saved holds exactly what the user made.
 
+#include "KeyboardSteps.h"
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 
-#include "app/ActionList.h"
 #include "app/Icons.h"
-#include "editor/SynEdit.h"
 
 #include <QClipboard>
-#include <QDialog>
 #include <QLabel>
-
-namespace {
-
-// A key pressed, and the pause after it in which the program updates its commands.
-void press(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(widget, key, modifiers);
-    MainWindowFixture::settle();
-    IdleHooks::runNow();
-}
-
-// The code-page dialog closed with Enter, as it was preset.
-int acceptWithEnter(QDialog &dialog)
-{
-    dialog.show();
-    QTest::keyClick(&dialog, Qt::Key_Return);
-    return dialog.result();
-}
-
-} // namespace
 
 class TestMixedLineBreaks : public QObject {
     Q_OBJECT
@@ -57,24 +35,20 @@ void TestMixedLineBreaks::codePageChangeAfterPastingOverTheDeclaration()
         "<title>G\xEA\x9Cl\xB9 ja\x9F\xF1</title>\n</head>\n</html>\n");
     QVERIFY(fixture.window().OpenDocument(file));
     fixture.focusDocument(0);
-    TSynEdit *control = fixture.control(0);
 
     // A longer declaration pasted over the old one: the paste first removes the old line,
     // which puts the CR before it right next to the LF after it.
     QGuiApplication::clipboard()->setText(
         QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\" lang=\"pl\">"));
     fixture.form(0)->text().setCaretLineColumn(3, 1);
-    press(control, Qt::Key_End, Qt::ShiftModifier);
-    press(control, Qt::Key_V, Qt::ControlModifier);
+    pressInDocument(fixture, 0, Qt::Key_End, Qt::ShiftModifier);
+    pressInDocument(fixture, 0, Qt::Key_V, Qt::ControlModifier);
 
     fixture.prompts.dialogs.push_back(acceptWithEnter);
-    press(control, Qt::Key_F4);
+    pressInDocument(fixture, 0, Qt::Key_F4);
     QVERIFY(fixture.prompts.dialogs.empty());
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("page.html (ISO)"));
-    // Back from the dialog, as the window manager does it.
-    fixture.window().activateWindow();
-    fixture.focusDocument(0);
-    press(control, Qt::Key_S, Qt::ControlModifier);
+    pressInDocument(fixture, 0, Qt::Key_S, Qt::ControlModifier);
 
     QCOMPARE(MainWindowFixture::readFile(file),
              QByteArray("<html>\n<head>\r"
@@ -89,22 +63,21 @@ void TestMixedLineBreaks::tagAroundTextBetweenLoneBreaks()
     const QString file = fixture.writeFile(QStringLiteral("mixed.html"), "abc\rdef\nghi\njkl\n");
     QVERIFY(fixture.window().OpenDocument(file));
     fixture.focusDocument(0);
-    TSynEdit *control = fixture.control(0);
 
     // "def" selected and put into a table: the tag replaces the selection, and for a moment
     // the CR before it and the LF after it stand together.
     fixture.form(0)->text().setCaretLineColumn(2, 1);
-    press(control, Qt::Key_End, Qt::ShiftModifier);
-    press(control, Qt::Key_T, Qt::ControlModifier);
+    pressInDocument(fixture, 0, Qt::Key_End, Qt::ShiftModifier);
+    pressInDocument(fixture, 0, Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(fixture.document(0)->GetCaretPosition(), QPoint(11, 2)); // before </TABLE>
     fixture.window().actUpdateStatusBarPanelsUpdate();
     QCOMPARE(fixture.window().statusPanel(3)->text(), QStringLiteral("Wielkość dokumentu: 32 B (0,03 KB)"));
 
     // What is typed next goes where the caret stands.
-    press(control, Qt::Key_X);
+    pressInDocument(fixture, 0, Qt::Key_X);
     fixture.window().actUpdateStatusBarPanelsUpdate();
     QCOMPARE(fixture.window().statusPanel(3)->text(), QStringLiteral("Wielkość dokumentu: 33 B (0,03 KB)"));
-    press(control, Qt::Key_S, Qt::ControlModifier);
+    pressInDocument(fixture, 0, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(MainWindowFixture::readFile(file), QByteArray("abc\r<TABLE>defx</TABLE>\nghi\njkl\n"));
     QVERIFY(fixture.prompts.unexpected.isEmpty());
 }

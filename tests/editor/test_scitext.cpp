@@ -4,6 +4,7 @@
 // NUL.
 
 #include "TestMain.h"
+#include "Utf8Model.h"
 
 #include "editor/SciText.h"
 #include "editor/SearchEngine.h"
@@ -13,18 +14,6 @@
 
 namespace {
 
-// Byte positions at which the characters of well-formed UTF-8 start, and the end.
-QList<qint64> characterStarts(const QByteArray &utf8)
-{
-    QList<qint64> starts;
-    for (qint64 i = 0; i < utf8.size(); ++i) {
-        if ((uchar(utf8.at(i)) & 0xC0) != 0x80)
-            starts.append(i);
-    }
-    starts.append(utf8.size());
-    return starts;
-}
-
 // The pieces random text is made of: every kind of line break, a lone CR before a lone LF
 // and the reverse, letters of one, two and four bytes, and NUL.
 const QList<QByteArray> &pieces()
@@ -32,14 +21,6 @@ const QList<QByteArray> &pieces()
     static const QList<QByteArray> list = {"\r",   "\n",           "\r\n",    "\n\r", "a",  "xyz",
                                            "ą",    "\xF0\x9F\x98\x80", QByteArray(1, '\0'), "\r\r", "\n\n", "Ż\r"};
     return list;
-}
-
-QByteArray randomText(std::mt19937 &random, int maxPieces)
-{
-    QByteArray text;
-    for (int i = int(random() % (maxPieces + 1)); i > 0; --i)
-        text += pieces().at(int(random() % pieces().size()));
-    return text;
 }
 
 long send(QsciScintilla &control, unsigned int message, unsigned long w = 0, long l = 0)
@@ -102,7 +83,7 @@ void TestSciText::conversionsFollowRandomEdits()
     SciText text(&control);
     if (offsetsFirst)
         QCOMPARE(text.length(), qint64(0));
-    text.loadUtf8(randomText(random, 40));
+    text.loadUtf8(randomText(random, pieces(), 40));
 
     for (int step = 0; step < 400; ++step) {
         const QByteArray utf8 = text.utf8();
@@ -117,7 +98,7 @@ void TestSciText::conversionsFollowRandomEdits()
         case 1: {
             // The control's own replacement, at any byte position between characters (between
             // the CR and the LF of a pair too).
-            const QByteArray inserted = randomText(random, 4);
+            const QByteArray inserted = randomText(random, pieces(), 4);
             send(control, QsciScintillaBase::SCI_SETTARGETSTART, from);
             send(control, QsciScintillaBase::SCI_SETTARGETEND, to);
             send(control, QsciScintillaBase::SCI_REPLACETARGET, inserted.size(), reinterpret_cast<long>(inserted.constData()));
@@ -126,7 +107,7 @@ void TestSciText::conversionsFollowRandomEdits()
         }
         case 2: {
             // The adapter's own selection and replacement.
-            const QByteArray inserted = randomText(random, 3);
+            const QByteArray inserted = randomText(random, pieces(), 3);
             text.setSelectionStart(text.offsetFromPosition(from));
             text.setSelectionEnd(text.offsetFromPosition(to));
             text.replaceSelectionUtf8(inserted);

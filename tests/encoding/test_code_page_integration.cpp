@@ -1,10 +1,10 @@
 // The code pages through the real main window: opening declared pages, the title tag, the
 // code-page command with its dialog, and saving with characters a code page cannot hold.
 
-#include "app/ActionList.h"
 #include "app/Icons.h"
 #include "encoding/Convert.h"
 
+#include "KeyboardSteps.h"
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 
@@ -48,25 +48,6 @@ std::function<int(QDialog &)> chooseCodePages(DialogSeen &seen, int source, int 
         dialog.findChild<QPushButton *>(ok ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"))->click();
         return dialog.result();
     };
-}
-
-// The dialog closed with Enter, as it was preset.
-int acceptWithEnter(QDialog &dialog)
-{
-    dialog.show();
-    QTest::keyClick(&dialog, Qt::Key_Return);
-    return dialog.result();
-}
-
-// A key pressed in the document, and the pause after it in which the commands are updated.
-void press(MainWindowFixture &fixture, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(fixture.control(0), key, modifiers);
-    MainWindowFixture::settle();
-    IdleHooks::runNow();
-    // Back from a dialog, the window manager makes the main window active again.
-    fixture.window().activateWindow();
-    fixture.focusDocument(0);
 }
 
 } // namespace
@@ -342,32 +323,32 @@ void TestCodePageIntegration::undoAndRedoTakeTheCodePageWithTheDeclaration()
     fixture.focusDocument(0);
     SciText text = fixture.form(0)->text();
     text.setCaretLineColumn(2, 6); // after "<p>śą"
-    press(fixture, Qt::Key_X);
+    pressInDocument(fixture, 0, Qt::Key_X);
 
     // F4, Enter: Windows-1250 becomes ISO-8859-2, the declaration with it.
     fixture.prompts.dialogs.push_back(acceptWithEnter);
-    press(fixture, Qt::Key_F4);
+    pressInDocument(fixture, 0, Qt::Key_F4);
     QVERIFY(fixture.prompts.dialogs.empty());
     const QString isoHead = QStringLiteral(R"(<META HTTP-EQUIV="CONTENT-TYPE" CONTENT="TEXT/HTML; CHARSET=ISO-8859-2">)");
     QCOMPARE(text.line(0), isoHead);
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("win.html (ISO)"));
 
     // One Ctrl+Z takes back the declaration and the code page together.
-    press(fixture, Qt::Key_Z, Qt::ControlModifier);
+    pressInDocument(fixture, 0, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(text.line(0), QString::fromLatin1(head));
     QCOMPARE(fixture.document(0)->GetCodePage(), 0);
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("win.html (Win)"));
     QCOMPARE(text.line(1), QStringLiteral("<p>śąx</p>")); // the typing before stays
-    press(fixture, Qt::Key_S, Qt::ControlModifier);
+    pressInDocument(fixture, 0, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(MainWindowFixture::readFile(file), head + "\r\n<p>\x9C\xB9x</p>\r\n");
 
     // Ctrl+Y brings both back.
-    press(fixture, Qt::Key_Y, Qt::ControlModifier);
+    pressInDocument(fixture, 0, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(text.line(0), isoHead);
     QCOMPARE(fixture.document(0)->GetCodePage(), 1);
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("win.html (ISO)"));
     QVERIFY(fixture.document(0)->IsModified());
-    press(fixture, Qt::Key_S, Qt::ControlModifier);
+    pressInDocument(fixture, 0, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(MainWindowFixture::readFile(file), isoHead.toLatin1() + "\r\n<p>\xB6\xB1x</p>\r\n");
     QVERIFY(fixture.prompts.unexpected.isEmpty());
 }
@@ -379,16 +360,16 @@ void TestCodePageIntegration::recodingAfterTypingIsAStepOfItsOwn()
     const QString file = fixture.writeFile(QStringLiteral("bytes.html"), "<p>\xB9\x9C\x9F</p>\r\n");
     QVERIFY(fixture.window().OpenDocument(file));
     fixture.focusDocument(0);
-    press(fixture, Qt::Key_X);
+    pressInDocument(fixture, 0, Qt::Key_X);
     DialogSeen seen;
     fixture.prompts.dialogs.push_back(chooseCodePages(seen, 3, 2, true));
-    press(fixture, Qt::Key_F4);
+    pressInDocument(fixture, 0, Qt::Key_F4);
     QVERIFY(fixture.prompts.dialogs.empty());
 
     // Ctrl+Z takes back the recoding, not the typing before it.
-    press(fixture, Qt::Key_Z, Qt::ControlModifier);
+    pressInDocument(fixture, 0, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(fixture.form(0)->text().line(0), QStringLiteral("x<p>ąśź</p>"));
-    press(fixture, Qt::Key_S, Qt::ControlModifier);
+    pressInDocument(fixture, 0, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(MainWindowFixture::readFile(file), QByteArray("x<p>\xB9\x9C\x9F</p>\r\n"));
 }
 
