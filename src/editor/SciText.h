@@ -4,9 +4,9 @@
 // The control holds UTF-8 with CR LF line breaks (a file with mixed line breaks keeps its
 // lone CR and LF as well). Offsets here count characters (Unicode code points; CR LF counts
 // two, NUL one), never bytes; they come from the control's character index
-// (ControlCharacterIndex), which is exact for any mix of line breaks and independent of the
-// document's size. Text goes in and out only through
-// length-aware messages, so a NUL character is kept like any other.
+// (ControlCharacterIndex), exact for any mix of line breaks, at a cost that does not grow
+// with the document. Text goes in and out only through length-aware messages, so a NUL
+// character is kept like any other.
 
 #include <QByteArray>
 #include <QByteArrayView>
