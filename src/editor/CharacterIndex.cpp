@@ -1,17 +1,49 @@
 #include "editor/CharacterIndex.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 CharacterIndex::CharacterIndex(Reader reader, qint64 chunkBytes)
     : m_reader(std::move(reader)), m_chunkBytes(std::max<qint64>(chunkBytes, 2))
 {
 }
 
+namespace {
+
+constexpr std::uint64_t HighBits = 0x8080808080808080ull;
+
+// Eight bytes at once.
+std::uint64_t wordAt(const char *bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// The number of the eight bytes that start a character: all but those of the form 10xxxxxx.
+int leadBytesIn(std::uint64_t word)
+{
+    const std::uint64_t continuation = word & ~(word << 1) & HighBits;
+    return 8 - std::popcount(continuation);
+}
+
+bool isLeadByte(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+} // namespace
+
 qint64 CharacterIndex::countCharacters(const char *utf8, qint64 size)
 {
     qint64 count = 0;
-    for (qint64 i = 0; i < size; ++i)
-        count += (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
+    qint64 i = 0;
+    for (; i + 8 <= size; i += 8)
+        count += leadBytesIn(wordAt(utf8 + i));
+    for (; i < size; ++i)
+        count += isLeadByte(utf8[i]);
     return count;
 }
 
@@ -130,8 +162,16 @@ qint64 CharacterIndex::positionFromOffset(qint64 offset) const
     const Chunk &chunk = m_chunks[found.chunk];
     const char *data = m_reader(found.bytesBefore, chunk.bytes);
     qint64 remaining = offset - found.charactersBefore;
-    for (qint64 i = 0; i < chunk.bytes; ++i) {
-        if ((static_cast<unsigned char>(data[i]) & 0xC0) == 0x80)
+    qint64 i = 0;
+    // Whole words while the character lies beyond them, then byte by byte.
+    for (; i + 8 <= chunk.bytes; i += 8) {
+        const int leads = leadBytesIn(wordAt(data + i));
+        if (remaining < leads)
+            break;
+        remaining -= leads;
+    }
+    for (; i < chunk.bytes; ++i) {
+        if (!isLeadByte(data[i]))
             continue;
         if (remaining == 0)
             return found.bytesBefore + i;
