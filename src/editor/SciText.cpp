@@ -1,10 +1,10 @@
 #include "editor/SciText.h"
 
+#include "editor/ControlCharacterIndex.h"
+
 #include <Qsci/qsciscintilla.h>
 
 namespace {
-constexpr int kUtf32Index = 1; // SC_LINECHARACTERINDEX_UTF32
-
 long send(QsciScintilla *c, unsigned int message, unsigned long w = 0, long l = 0)
 {
     return c->SendScintilla(message, w, l);
@@ -13,11 +13,9 @@ long send(QsciScintilla *c, unsigned int message, unsigned long w = 0, long l = 
 
 SciText::SciText(QsciScintilla *control) : m_control(control) {}
 
-void SciText::ensureCharacterIndex() const
+const CharacterIndex &SciText::characterIndex() const
 {
-    // Kept up to date by the control from then on; makes offset conversions logarithmic.
-    if (!(send(m_control, QsciScintillaBase::SCI_GETLINECHARACTERINDEX) & kUtf32Index))
-        send(m_control, QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, kUtf32Index);
+    return ControlCharacterIndex::of(m_control);
 }
 
 QByteArray SciText::utf8() const
@@ -41,11 +39,7 @@ QString SciText::text() const
 
 qint64 SciText::length() const
 {
-    // The character index of the line after the last one is the whole length: no
-    // counting, whatever the size of the text or of its last line.
-    ensureCharacterIndex();
-    return send(m_control, QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(lineCount()),
-                kUtf32Index);
+    return characterIndex().length();
 }
 
 void SciText::setText(const QString &text)
@@ -255,32 +249,12 @@ void SciText::emptyUndoBuffer()
 
 qint64 SciText::offsetFromPosition(qint64 position) const
 {
-    ensureCharacterIndex();
-    const long line = send(m_control, QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
-    const long lineStart = send(m_control, QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    const long lineIndex = send(m_control, QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE,
-                                static_cast<unsigned long>(line), kUtf32Index);
-    return lineIndex + send(m_control, QsciScintillaBase::SCI_COUNTCHARACTERS,
-                            static_cast<unsigned long>(lineStart), static_cast<long>(position));
+    return characterIndex().offsetFromPosition(position);
 }
 
 qint64 SciText::positionFromOffset(qint64 offset) const
 {
-    ensureCharacterIndex();
-    if (offset <= 0)
-        return 0;
-    const long line = send(m_control, QsciScintillaBase::SCI_LINEFROMINDEXPOSITION,
-                           static_cast<unsigned long>(offset), kUtf32Index);
-    const long lineStart = send(m_control, QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    const long lineIndex = send(m_control, QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE,
-                                static_cast<unsigned long>(line), kUtf32Index);
-    const long remaining = long(offset - lineIndex);
-    if (remaining <= 0)
-        return lineStart;
-    const long pos = send(m_control, QsciScintillaBase::SCI_POSITIONRELATIVE,
-                          static_cast<unsigned long>(lineStart), remaining);
-    // Past the end the control answers 0.
-    return pos == 0 ? byteLength() : pos;
+    return characterIndex().positionFromOffset(offset);
 }
 
 SciText::UndoStep::UndoStep(const SciText &text) : m_control(text.m_control)

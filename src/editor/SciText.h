@@ -1,14 +1,18 @@
 #pragma once
 // The one adapter through which the program reads and writes a document's text.
 //
-// The control holds UTF-8 with CR LF line breaks. Offsets here count characters (Unicode
-// code points; CR LF counts two), never bytes. Text goes in and out only through
-// length-aware messages, so a NUL character is kept like any other.
+// The control holds UTF-8 with CR LF line breaks (a file with mixed line breaks keeps its
+// lone CR and LF as well). Offsets here count characters (Unicode code points; CR LF counts
+// two, NUL one), never bytes; they come from the control's character index
+// (ControlCharacterIndex), exact for any mix of line breaks, at a cost that does not grow
+// with the document. Text goes in and out only through length-aware messages, so a NUL
+// character is kept like any other.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
+class CharacterIndex;
 class QsciScintilla;
 
 class SciText {
@@ -74,7 +78,7 @@ public:
     QsciScintilla *control() const { return m_control; }
 
 private:
-    void ensureCharacterIndex() const;
+    const CharacterIndex &characterIndex() const;
     QString textRange(qint64 start, qint64 end) const;
     void replaceRange(qint64 start, qint64 end, const QByteArray &utf8);
 

@@ -1,5 +1,6 @@
 #include "editor/SearchEngine.h"
 
+#include "editor/ControlCharacterIndex.h"
 #include "editor/FoldedTextSearch.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -236,6 +237,8 @@ int replaceRemaining(QsciScintilla &editor, const QString &searchText, const QSt
     const long oldLength = batch.oldChangeEnd - batch.changeStart;
     if (newLength > oldLength)
         editor.SendScintilla(Sci::SCI_ALLOCATE, static_cast<unsigned long>(length + (newLength - oldLength) + 4096));
+    ControlCharacterIndex::beforeQuietReplace(&editor, copyStart + batch.changeStart, copyStart + batch.oldChangeEnd,
+                                              QByteArrayView(result, newLength));
     editor.SendScintilla(Sci::SCI_SETTARGETRANGE, copyStart + batch.changeStart, copyStart + batch.oldChangeEnd);
     editor.SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(newLength), result);
     editor.SendScintilla(Sci::SCI_SETMODEVENTMASK, eventMask);

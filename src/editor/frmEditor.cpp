@@ -142,7 +142,7 @@ qint64 TEditor::GetTextSize() const
     if (!Form)
         return 0;
     // Every line, the last included, followed by CR LF; kept cheap for idle-time use
-    // (the control keeps a per-line character index).
+    // (the control's character index keeps the length).
     const SciText text = Form->text();
     const qint64 length = text.length();
     return length == 0 && text.lineCount() <= 1 ? 0 : length + 2;
@@ -267,14 +267,14 @@ TEditorForm::TEditorForm(QWidget *owner) : QWidget(owner)
     connect(SynEditor, &QsciScintilla::modificationChanged, this, &TEditorForm::SynEditorStatusChange);
     connect(SynEditor, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int, int type, const char *, int, int, int, int, int, int token, int) {
-                // An undone or redone layout change of changeTextLayoutUndoably.
-                if (!(type & QsciScintillaBase::SC_MOD_CONTAINER) || token < 1 || token > m_layoutChanges.size())
+                // An undone or redone change of the layout or the code page.
+                if (!(type & QsciScintillaBase::SC_MOD_CONTAINER) || token < 1 || token > m_writeBackChanges.size())
                     return;
-                const auto &change = m_layoutChanges.at(token - 1);
+                const auto &change = m_writeBackChanges.at(token - 1);
                 if (type & QsciScintillaBase::SC_PERFORMED_UNDO)
-                    m_layout = change.first;
+                    restoreWriteBack(change.first);
                 else if (type & QsciScintillaBase::SC_PERFORMED_REDO)
-                    m_layout = change.second;
+                    restoreWriteBack(change.second);
             });
     connect(SynEditor, &TSynEdit::focusEntered, this, &TEditorForm::SynEditorEnter);
     connect(SynEditor, &TSynEdit::focusLeft, this, &TEditorForm::SynEditorExit);
@@ -471,9 +471,29 @@ void TEditorForm::setHighlighter(const HighlighterInfo *highlighter)
 
 void TEditorForm::changeTextLayoutUndoably(const TextLayout &layout)
 {
-    m_layoutChanges.append({m_layout, layout});
-    m_layout = layout;
-    SynEditor->SendScintilla(QsciScintillaBase::SCI_ADDUNDOACTION, static_cast<unsigned long>(m_layoutChanges.size()),
+    changeWriteBackUndoably({layout, codePage()});
+}
+
+void TEditorForm::changeCodePageUndoably(int codePage)
+{
+    changeWriteBackUndoably({m_layout, codePage});
+}
+
+void TEditorForm::restoreWriteBack(const WriteBack &writeBack)
+{
+    m_layout = writeBack.layout;
+    if (writeBack.codePage != codePage()) {
+        setCodePage(writeBack.codePage);
+        RefreshCaption(); // the title shows the code page
+    }
+}
+
+void TEditorForm::changeWriteBackUndoably(const WriteBack &writeBack)
+{
+    m_writeBackChanges.append({{m_layout, codePage()}, writeBack});
+    restoreWriteBack(writeBack);
+    SynEditor->SendScintilla(QsciScintillaBase::SCI_ADDUNDOACTION,
+                             static_cast<unsigned long>(m_writeBackChanges.size()),
                              long(QsciScintillaBase::UNDO_MAY_COALESCE));
     // Leaving the save point this way is not announced by the control.
     if (SynEditor->SendScintilla(QsciScintillaBase::SCI_GETMODIFY) && !SynEditor->isModified())

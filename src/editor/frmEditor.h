@@ -153,9 +153,10 @@ public:
     void setCodePage(int codePage);
     const TextLayout &textLayout() const { return m_layout; }
     void setTextLayout(const TextLayout &layout) { m_layout = layout; }
-    // Changes how the bytes are read back (the layout) as part of the current undo step, so
-    // that undo and redo bring the layout back together with the text.
+    // Change how the text is written back (the layout, the code page) as part of the current
+    // undo step, so that undo and redo bring it back together with the text.
     void changeTextLayoutUndoably(const TextLayout &layout);
+    void changeCodePageUndoably(int codePage);
 
     // Search and replace (frmEditorSearch.cpp). While false, the next search in this
     // document covers its whole scope; once anything was searched here, searches go on
@@ -187,11 +188,19 @@ private:
     // cannot hold); on success the document counts as saved.
     bool writeTo(const QString &fileName);
 
+    // How the text is written back to its file.
+    struct WriteBack {
+        TextLayout layout;
+        int codePage = 0;
+    };
+    void changeWriteBackUndoably(const WriteBack &writeBack);
+    void restoreWriteBack(const WriteBack &writeBack);
+
     const HighlighterInfo *m_highlighter = nullptr;
     TextLayout m_layout;
-    // Layouts before and after each undoable layout change; the undo step's token is the
-    // index plus one.
-    QList<std::pair<TextLayout, TextLayout>> m_layoutChanges;
+    // Before and after each undoable change of the layout or the code page; the undo step's
+    // token is the index plus one.
+    QList<std::pair<WriteBack, WriteBack>> m_writeBackChanges;
     bool m_shownOnce = false;
 };
 

@@ -58,7 +58,9 @@ void recodeDocument(TEditor &editor, ByteRecoding recoding)
         if (asRead)
             form.changeTextLayoutUndoably(layout);
     } else if (asRead && layout != form.textLayout()) {
-        // The same characters, written back as other bytes.
+        // The same characters, written back as other bytes: a step of its own, which the
+        // typing before it does not join.
+        const SciText::UndoStep step(text);
         form.changeTextLayoutUndoably(layout);
     } else {
         text.setModified(true);
@@ -119,12 +121,15 @@ void TEditor::ChangeCodePage(int source, int destination, bool changeCharset)
         recodeDocument(*this, change.recoding);
         break;
     case CodePageChange::Kind::SetCodePage: {
-        // The text stays as it is; the next save writes it in the new code page.
-        Form->setCodePage(change.newCodePage);
+        // The text stays as it is; the next save writes it in the new code page. The code
+        // page and the declaration change in one undoable step (which also marks the
+        // document modified), so that undo never leaves the text declaring one code page
+        // while the document is written in another.
         SciText text = Form->text();
+        const SciText::UndoStep step(text);
         if (change.rewriteDeclaration)
             rewriteDeclaration(*this, text, source, destination);
-        text.setModified(true);
+        Form->changeCodePageUndoably(change.newCodePage);
         break;
     }
     }

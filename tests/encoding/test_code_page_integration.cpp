@@ -4,6 +4,7 @@
 #include "app/Icons.h"
 #include "encoding/Convert.h"
 
+#include "KeyboardSteps.h"
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 
@@ -64,6 +65,8 @@ private slots:
     void sameCodePageOrCancelChangesNothing();
     void recodesBytesOfUndefinedPage();
     void undoingARecodingRestoresTheBytes();
+    void undoAndRedoTakeTheCodePageWithTheDeclaration();
+    void recodingAfterTypingIsAStepOfItsOwn();
     void savingAsksAboutCharactersTheCodePageLacks_data();
     void savingAsksAboutCharactersTheCodePageLacks();
     void byteOrderMarkSurvivesUneditedSave();
@@ -211,9 +214,12 @@ void TestCodePageIntegration::changesCodePageWithoutCharset()
     QCOMPARE(fixture.form(0)->text().line(0), QString::fromLatin1(head));
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("iso.html (Win)"));
     QVERIFY(fixture.document(0)->IsModified());
-    // The code page is not part of the undo history: undoing cannot make the document
-    // look saved while the file still holds the old code page.
+    // Undone, the old code page returns: the document is as saved again.
     fixture.document(0)->EditUndo();
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("iso.html (ISO)"));
+    QVERIFY(!fixture.document(0)->IsModified());
+    fixture.document(0)->EditRedo();
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("iso.html (Win)"));
     QVERIFY(fixture.document(0)->IsModified());
     QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
     QCOMPARE(MainWindowFixture::readFile(file), head + "\r\n<p>\xB9\x9C\x9F</p>\r\n");
@@ -306,6 +312,65 @@ void TestCodePageIntegration::undoingARecodingRestoresTheBytes()
     editor->EditRedo();
     QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
     QCOMPARE(MainWindowFixture::readFile(file), QByteArray("<p>\xC4\x85\xC5\x9B\xC5\xBA</p>\r\n"));
+}
+
+void TestCodePageIntegration::undoAndRedoTakeTheCodePageWithTheDeclaration()
+{
+    MainWindowFixture fixture;
+    const QByteArray head = declaration("windows-1250");
+    const QString file = fixture.writeFile(QStringLiteral("win.html"), head + "\r\n<p>\x9C\xB9</p>\r\n");
+    QVERIFY(fixture.window().OpenDocument(file));
+    fixture.focusDocument(0);
+    SciText text = fixture.form(0)->text();
+    text.setCaretLineColumn(2, 6); // after "<p>śą"
+    pressInDocument(fixture, 0, Qt::Key_X);
+
+    // F4, Enter: Windows-1250 becomes ISO-8859-2, the declaration with it.
+    fixture.prompts.dialogs.push_back(acceptWithEnter);
+    pressInDocument(fixture, 0, Qt::Key_F4);
+    QVERIFY(fixture.prompts.dialogs.empty());
+    const QString isoHead = QStringLiteral(R"(<META HTTP-EQUIV="CONTENT-TYPE" CONTENT="TEXT/HTML; CHARSET=ISO-8859-2">)");
+    QCOMPARE(text.line(0), isoHead);
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("win.html (ISO)"));
+
+    // One Ctrl+Z takes back the declaration and the code page together.
+    pressInDocument(fixture, 0, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text.line(0), QString::fromLatin1(head));
+    QCOMPARE(fixture.document(0)->GetCodePage(), 0);
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("win.html (Win)"));
+    QCOMPARE(text.line(1), QStringLiteral("<p>śąx</p>")); // the typing before stays
+    pressInDocument(fixture, 0, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(MainWindowFixture::readFile(file), head + "\r\n<p>\x9C\xB9x</p>\r\n");
+
+    // Ctrl+Y brings both back.
+    pressInDocument(fixture, 0, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(text.line(0), isoHead);
+    QCOMPARE(fixture.document(0)->GetCodePage(), 1);
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("win.html (ISO)"));
+    QVERIFY(fixture.document(0)->IsModified());
+    pressInDocument(fixture, 0, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(MainWindowFixture::readFile(file), isoHead.toLatin1() + "\r\n<p>\xB6\xB1x</p>\r\n");
+    QVERIFY(fixture.prompts.unexpected.isEmpty());
+}
+
+void TestCodePageIntegration::recodingAfterTypingIsAStepOfItsOwn()
+{
+    // Bytes as read, shown as Windows-1250; recoded to UTF-8 only the bytes written change.
+    MainWindowFixture fixture;
+    const QString file = fixture.writeFile(QStringLiteral("bytes.html"), "<p>\xB9\x9C\x9F</p>\r\n");
+    QVERIFY(fixture.window().OpenDocument(file));
+    fixture.focusDocument(0);
+    pressInDocument(fixture, 0, Qt::Key_X);
+    DialogSeen seen;
+    fixture.prompts.dialogs.push_back(chooseCodePages(seen, 3, 2, true));
+    pressInDocument(fixture, 0, Qt::Key_F4);
+    QVERIFY(fixture.prompts.dialogs.empty());
+
+    // Ctrl+Z takes back the recoding, not the typing before it.
+    pressInDocument(fixture, 0, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(fixture.form(0)->text().line(0), QStringLiteral("x<p>ąśź</p>"));
+    pressInDocument(fixture, 0, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(MainWindowFixture::readFile(file), QByteArray("x<p>\xB9\x9C\x9F</p>\r\n"));
 }
 
 void TestCodePageIntegration::savingAsksAboutCharactersTheCodePageLacks_data()

@@ -1,0 +1,29 @@
+#pragma once
+// What a user does at the keyboard in the real main window, step by step.
+
+#include "MainWindowFixture.h"
+#include "app/ActionList.h"
+#include "editor/SynEdit.h"
+
+#include <QDialog>
+#include <QtTest>
+
+// A key pressed in a document, and the pause after it in which the program updates its
+// commands. As the window manager does after a dialog, the main window is active again.
+inline void pressInDocument(MainWindowFixture &fixture, int index, Qt::Key key,
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(fixture.control(index), key, modifiers);
+    MainWindowFixture::settle();
+    IdleHooks::runNow();
+    fixture.window().activateWindow();
+    fixture.focusDocument(index);
+}
+
+// One of the program's own dialogs closed with Enter, as it was preset (a scripted answer).
+inline int acceptWithEnter(QDialog &dialog)
+{
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    return dialog.result();
+}
