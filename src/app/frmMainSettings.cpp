@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QWindow>
 
 #include <algorithm>
@@ -43,6 +44,18 @@ QRect screenAreaFor(int left, int top, int width, int height)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+// The frame that the window system puts around the window: as the platform reports it, or,
+// before the window manager has framed the window, a title bar and borders of the style's
+// sizes.
+QMargins windowFrameOf(const QWidget *window)
+{
+    if (const QWindow *handle = window->windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QMargins(border, titleBar + border, border, border);
+}
+
 } // namespace
 
 void TMainForm::LoadSettings()
@@ -52,7 +65,7 @@ void TMainForm::LoadSettings()
     // 1-2. Placement: the stored normal rectangle, kept within the screen, then the
     // maximized state over it.
     if (const auto placed = fittedWindowRect(s.left, s.top, s.width, s.height,
-                                             screenAreaFor(s.left, s.top, s.width, s.height)))
+                                             screenAreaFor(s.left, s.top, s.width, s.height), windowFrameOf(this)))
         setGeometry(*placed);
     if (s.maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -96,15 +109,14 @@ void TMainForm::showEvent(QShowEvent *event)
     if (m_frameKeptOnScreen)
         return;
     m_frameKeptOnScreen = true;
-    // Once the window is shown its frame is known (where the platform tells it): the title
-    // bar and the borders go on the screen as well. A maximized window is placed by the
-    // system.
+    // Once the window is shown its frame may be known: the title bar and the borders go on
+    // the screen as well. A maximized window is placed by the system.
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
         return;
     const QRect shown = geometry();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const auto placed = fittedWindowRect(shown.x(), shown.y(), shown.width(), shown.height(),
-                                         screenAreaFor(shown.x(), shown.y(), shown.width(), shown.height()), frame);
+                                         screenAreaFor(shown.x(), shown.y(), shown.width(), shown.height()),
+                                         windowFrameOf(this));
     if (placed && *placed != shown)
         setGeometry(*placed);
 }
