@@ -1,6 +1,7 @@
 #include "app/Prompts.h"
 
 #include "app/ListedFont.h"
+#include "dialogs/DialogWindow.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -11,6 +12,8 @@
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPrintDialog>
 
 namespace {
@@ -35,11 +38,10 @@ public:
     std::optional<QString> inputText(QWidget *parent, const QString &caption, const QString &prompt,
                                      const QString &initial) override
     {
-        bool ok = false;
-        const QString text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, initial, &ok);
-        if (!ok)
+        const auto dialog = makeInputDialog(parent, caption, prompt, initial);
+        if (dialog->exec() != QDialog::Accepted)
             return std::nullopt;
-        return text;
+        return dialog->textValue();
     }
 
     std::optional<QString> openFileName(QWidget *parent, const OpenDialogRequest &request) override
@@ -83,16 +85,10 @@ public:
 
     std::optional<QFont> font(QWidget *parent, const QFont &initial) override
     {
-        // No effects section: only family, style and size can be chosen. Qt's dialog has
-        // no option for that; its underline and strike-out boxes sit in one group box.
-        QFontDialog dialog(fontWithListedFamily(initial), parent);
-        dialog.setOption(QFontDialog::DontUseNativeDialog);
-        for (QCheckBox *effect : dialog.findChildren<QCheckBox *>())
-            if (qobject_cast<QGroupBox *>(effect->parentWidget()))
-                effect->parentWidget()->hide();
-        if (dialog.exec() != QDialog::Accepted)
+        const auto dialog = makeFontDialog(parent, initial);
+        if (dialog->exec() != QDialog::Accepted)
             return std::nullopt;
-        QFont chosen = dialog.selectedFont();
+        QFont chosen = dialog->selectedFont();
         chosen.setUnderline(false);
         chosen.setStrikeOut(false);
         return chosen;
@@ -127,6 +123,46 @@ Prompts &prompts()
 void setPrompts(Prompts *replacement)
 {
     installed = replacement;
+}
+
+std::unique_ptr<QInputDialog> makeInputDialog(QWidget *parent, const QString &caption, const QString &prompt,
+                                              const QString &initial)
+{
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setWindowTitle(caption);
+    dialog->setLabelText(prompt);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setTextValue(initial);
+    setFixedSizeDialogFrame(*dialog);
+    // Qt sizes an input box by its field and buttons, which leaves a longer title cut: the
+    // field grows until the title fits. The layout then fixes the box's size.
+    const int missing = titleBarWidth(*dialog, caption) - dialog->sizeHint().width();
+    if (auto *field = dialog->findChild<QLineEdit *>(); field && missing > 0)
+        field->setMinimumWidth(field->sizeHint().width() + missing);
+    if (dialog->layout())
+        dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return dialog;
+}
+
+std::unique_ptr<QFontDialog> makeFontDialog(QWidget *parent, const QFont &initial)
+{
+    auto dialog = std::make_unique<QFontDialog>(fontWithListedFamily(initial), parent);
+    dialog->setOption(QFontDialog::DontUseNativeDialog);
+    // No effects section: only family, style and size can be chosen. Qt's dialog has no
+    // option for that; its underline and strike-out boxes sit in one group box, which
+    // shares its row with the sample box. The sample box then keeps the row's height.
+    QGroupBox *effects = nullptr;
+    for (QCheckBox *effect : dialog->findChildren<QCheckBox *>())
+        if (auto *group = qobject_cast<QGroupBox *>(effect->parentWidget()))
+            effects = group;
+    if (effects) {
+        const int rowHeight = qMax(effects->sizeHint().height(), 4 * dialog->fontMetrics().height());
+        for (QGroupBox *group : dialog->findChildren<QGroupBox *>())
+            if (group != effects && group->findChild<QLineEdit *>())
+                group->setMinimumHeight(rowHeight);
+        effects->hide();
+    }
+    return dialog;
 }
 
 QStringList qtFilterList(const QString &filter)

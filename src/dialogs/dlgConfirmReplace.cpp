@@ -1,6 +1,7 @@
 #include "dialogs/dlgConfirmReplace.h"
 
 #include "dialogs/ConfirmReplacePlacement.h"
+#include "dialogs/DialogWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,7 +16,7 @@ TConfirmReplaceDialog::TConfirmReplaceDialog(QWidget *parent)
     setWindowTitle(QStringLiteral("Potwierdź zamianę"));
     setModal(true);
     setFixedSize(397, 98);
-    setSizeGripEnabled(false);
+    setFixedSizeDialogFrame(*this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
