@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QFontMetrics>
 
 void setFixedSizeDialogFrame(QDialog &dialog)
@@ -16,11 +17,12 @@ void setFixedSizeDialogFrame(QDialog &dialog)
 
 int titleBarWidth(const QWidget &window, const QString &title)
 {
-    // Window managers draw titles in a bold face of about the application's font; beside
-    // the title go the window icon, up to three buttons and the margins between them.
-    QFont titleFont = QApplication::font();
+    // Window managers draw titles in a bold face of the system's title font; beside the
+    // title go the window icon, up to three buttons and the margins between them, each
+    // about as large as the title's line.
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     titleFont.setBold(true);
-    const int text = QFontMetrics(titleFont).horizontalAdvance(title);
-    const int besideTitle = qRound(140 * window.logicalDpiX() / 96.0);
-    return text + besideTitle;
+    const QFontMetrics metrics(titleFont);
+    const int text = metrics.horizontalAdvance(title);
+    return text + 8 * metrics.height();
 }

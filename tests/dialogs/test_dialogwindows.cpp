@@ -64,7 +64,7 @@ void TestDialogWindows::inputBoxShowsItsWholeTitle_data()
     QTest::addColumn<QString>("prompt");
     QTest::newRow("go to line") << QStringLiteral("Przejdź do linii") << QStringLiteral("Podaj numer linii:");
     QTest::newRow("wrap") << QStringLiteral("Ustal długość linii") << QStringLiteral("Podaj liczbę znaków w linii:");
-    QTest::newRow("anchor") << QStringLiteral("Wstaw kotwicę") << QStringLiteral("Wpisz nazwę kotwicy:");
+    QTest::newRow("anchor") << QStringLiteral("Wstawianie kotwicy") << QStringLiteral("Wpisz nazwę kotwicy:");
 }
 
 void TestDialogWindows::inputBoxShowsItsWholeTitle()
