@@ -136,7 +136,7 @@ std::unique_ptr<QInputDialog> makeInputDialog(QWidget *parent, const QString &ca
     setFixedSizeDialogFrame(*dialog);
     // Qt sizes an input box by its field and buttons, which leaves a longer title cut: the
     // field grows until the title fits. The layout then fixes the box's size.
-    const int missing = titleBarWidth(*dialog, caption) - dialog->sizeHint().width();
+    const int missing = titleBarWidth(caption) - dialog->sizeHint().width();
     if (auto *field = dialog->findChild<QLineEdit *>(); field && missing > 0)
         field->setMinimumWidth(field->sizeHint().width() + missing);
     if (dialog->layout())

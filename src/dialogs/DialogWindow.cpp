@@ -15,7 +15,7 @@ void setFixedSizeDialogFrame(QDialog &dialog)
     dialog.setSizeGripEnabled(false);
 }
 
-int titleBarWidth(const QWidget &window, const QString &title)
+int titleBarWidth(const QString &title)
 {
     // Window managers draw titles in a bold face of the system's title font; beside the
     // title go the window icon, up to three buttons and the margins between them, each

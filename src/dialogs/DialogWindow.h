@@ -4,7 +4,6 @@
 #include <QString>
 
 class QDialog;
-class QWidget;
 
 // Frames a dialog whose size is fixed: a title bar with the close button only (no minimize
 // or maximize button, no context help) and no sizing border, whatever the window system's
@@ -13,4 +12,4 @@ void setFixedSizeDialogFrame(QDialog &dialog);
 
 // The width a window needs for the whole title to show in its title bar, with the window
 // system's icon and buttons beside it.
-int titleBarWidth(const QWidget &window, const QString &title);
+int titleBarWidth(const QString &title);
