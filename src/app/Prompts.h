@@ -6,12 +6,9 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QString>
-#include <memory>
 #include <optional>
 
 class QDialog;
-class QFontDialog;
-class QInputDialog;
 class QPrinter;
 class QWidget;
 
@@ -56,12 +53,6 @@ public:
 Prompts &prompts();
 // Installs replacement prompts (not owned); nullptr restores the real dialogs.
 void setPrompts(Prompts *replacement);
-
-// The input box of inputText(): a fixed-size dialog wide enough for its whole title.
-std::unique_ptr<QInputDialog> makeInputDialog(QWidget *parent, const QString &caption, const QString &prompt,
-                                              const QString &initial);
-// The font dialog of font(): family, style and size only, with a sample box of its own height.
-std::unique_ptr<QFontDialog> makeFontDialog(QWidget *parent, const QFont &initial);
 
 // Converts a filter in the "Description|patterns|..." form into Qt's ";;" form
 // (patterns separated by ";" become blank-separated inside the parentheses).

@@ -2,7 +2,7 @@
 // buttons, input boxes wide enough for their titles, and the font dialog's sample box.
 #include "TestMain.h"
 
-#include "app/Prompts.h"
+#include "app/StandardDialogs.h"
 #include "dialogs/dlgConfirmReplace.h"
 #include "dialogs/dlgReplaceText.h"
 #include "dialogs/dlgSearchText.h"
