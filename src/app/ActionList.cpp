@@ -5,7 +5,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -43,13 +45,51 @@ void runHooks()
     running = false;
 }
 
-void ensureDispatcherHook()
+// Before Qt matches a pressed key against the shortcuts it asks the focused widget whether
+// it wants the key itself (ShortcutOverride). The commands that the key invokes are brought
+// up to date at that moment, so that the idle update not having run yet after an edit in
+// the same burst of events cannot leave the key's command disabled. The event travels from
+// the focused widget up to the window; its rules run once, at the first stop.
+class KeyTimeUpdate final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            if (event != m_updatedFor) {
+                m_updatedFor = event;
+                const auto *key = static_cast<const QKeyEvent *>(event);
+                ActionList::updateActionsForKey(
+                    QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+            }
+            break;
+        // Each key ends in one of these; the next ShortcutOverride is a new key even where
+        // it reuses the memory of the last one.
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+            m_updatedFor = nullptr;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    const QEvent *m_updatedFor = nullptr;
+};
+
+void ensureUpdateHooks()
 {
     static bool connected = false;
     if (connected || !QCoreApplication::instance())
         return;
     if (auto *dispatcher = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())) {
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, qApp, &runHooks);
+        qApp->installEventFilter(new KeyTimeUpdate(qApp));
         connected = true;
     }
 }
@@ -59,7 +99,7 @@ ActionList::ActionList(const QString &name, QObject *parent) : QObject(parent)
 {
     setObjectName(name);
     allLists().append(this);
-    ensureDispatcherHook();
+    ensureUpdateHooks();
 }
 
 ActionList::~ActionList()
@@ -125,6 +165,22 @@ void ActionList::updateAllLists()
             list->updateAll();
 }
 
+void ActionList::updateActionsForKey(QKeyCombination key)
+{
+    for (const auto &list : allLists()) {
+        if (!list)
+            continue;
+        for (QAction *action : list->m_ordered) {
+            const QList<QKeySequence> shortcuts = action->shortcuts();
+            const bool invoked = std::any_of(shortcuts.cbegin(), shortcuts.cend(), [key](const QKeySequence &shortcut) {
+                return shortcut.count() == 1 && shortcut[0] == key;
+            });
+            if (invoked)
+                list->updateAction(action);
+        }
+    }
+}
+
 bool ActionList::anyClaimsKey(const QKeySequence &key)
 {
     if (key.isEmpty())
@@ -142,7 +198,7 @@ bool ActionList::anyClaimsKey(const QKeySequence &key)
 
 void IdleHooks::add(QObject *owner, std::function<void()> hook)
 {
-    ensureDispatcherHook();
+    ensureUpdateHooks();
     hooks().append({owner, std::move(hook)});
 }
 

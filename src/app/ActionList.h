@@ -3,8 +3,10 @@
 //
 // Every command is a QAction whose objectName is its name. Its enable rule runs when the
 // event loop is about to wait (once per burst of events), right before a menu holding it
-// opens, and right before it executes: a disabled command never runs, from a menu, a
-// button or a shortcut.
+// opens, when its key is pressed (before Qt matches the key to a shortcut), and right before
+// it executes: a disabled command never runs, from a menu, a button or a shortcut. An
+// update pass changes nothing that is already as it should be, so it never wakes the event
+// loop again: at rest nothing runs.
 
 #include <QAction>
 #include <QHash>
@@ -36,6 +38,8 @@ public:
     void updateAll();
     // Runs the enable rule of one command; true when it is enabled afterwards.
     bool updateAction(QAction *action);
+    // Runs the enable rules of the commands of every list that the key invokes.
+    static void updateActionsForKey(QKeyCombination key);
     // Whether an action of any list uses the key as a shortcut.
     static bool anyClaimsKey(const QKeySequence &key);
     // Runs the enable rules of every list (what happens at idle time).

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include "app/StandardDialogs.h"
 #include <QDialog>
 #include <QFileDialog>
 #include <QCheckBox>
@@ -43,11 +44,10 @@ public:
     std::optional<QString> inputText(QWidget *parent, const QString &caption, const QString &prompt,
                                      const QString &initial) override
     {
-        bool ok = false;
-        const QString text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, initial, &ok);
-        if (!ok)
+        const auto dialog = makeInputDialog(parent, caption, prompt, initial);
+        if (dialog->exec() != QDialog::Accepted)
             return std::nullopt;
-        return text;
+        return dialog->textValue();
     }
 
     std::optional<QString> openFileName(QWidget *parent, const OpenDialogRequest &request) override
@@ -75,16 +75,10 @@ public:
 
     std::optional<QFont> font(QWidget *parent, const QFont &initial) override
     {
-        // No effects section: only family, style and size can be chosen. Qt's dialog has
-        // no option for that; its underline and strike-out boxes sit in one group box.
-        QFontDialog dialog(fontWithListedFamily(initial), parent);
-        dialog.setOption(QFontDialog::DontUseNativeDialog);
-        for (QCheckBox *effect : dialog.findChildren<QCheckBox *>())
-            if (qobject_cast<QGroupBox *>(effect->parentWidget()))
-                effect->parentWidget()->hide();
-        if (dialog.exec() != QDialog::Accepted)
+        const auto dialog = makeFontDialog(parent, initial);
+        if (dialog->exec() != QDialog::Accepted)
             return std::nullopt;
-        QFont chosen = dialog.selectedFont();
+        QFont chosen = dialog->selectedFont();
         chosen.setUnderline(false);
         chosen.setStrikeOut(false);
         return chosen;

@@ -72,7 +72,9 @@ StoredSettings readSettings(const QString &path, const QString &defaultWorkPath)
     s.showFormatToolBar = ini.readBool(MainSection, QStringLiteral("ShowFormatToolBar"), true);
     s.showHTMLToolBar = ini.readBool(MainSection, QStringLiteral("ShowHTMLToolBar"), true);
     s.fontName = ini.readString(MainSection, QStringLiteral("FontName"), s.fontName);
-    s.fontSize = ini.readInteger(MainSection, QStringLiteral("FontSize"), s.fontSize);
+    const int fontSize = ini.readInteger(MainSection, QStringLiteral("FontSize"), s.fontSize);
+    if (fontSize >= MinimumFontSize && fontSize <= MaximumFontSize)
+        s.fontSize = fontSize;
     s.workPath = ini.readString(MainSection, QStringLiteral("WorkPath"), defaultWorkPath);
     for (int position = 1; position <= StoredRecentFileCount; ++position)
         s.recentFiles[position - 1] = ini.readString(RecentSection, recentKey(position), QString());

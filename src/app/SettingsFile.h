@@ -11,6 +11,10 @@
 #include <optional>
 
 inline constexpr int StoredRecentFileCount = 10;
+// The editor font sizes, in points, that the settings may give (the font dialog's range);
+// any other stored size gives the default.
+inline constexpr int MinimumFontSize = 1;
+inline constexpr int MaximumFontSize = 512;
 
 // Every value of the settings file, with the defaults that an absent file or key gives.
 struct StoredSettings {
@@ -46,8 +50,10 @@ QString settingsFilePath(const QString &executablePath,
 QString programSettingsFilePath();
 void overrideProgramSettingsFilePath(const QString &path);
 
-// Reads the settings; an absent file or key gives the defaults above, and WorkPath
-// defaults to defaultWorkPath (the current folder at start-up).
+// Reads the settings; an absent file or key, or a value that does not parse, gives the
+// defaults above, and WorkPath defaults to defaultWorkPath (the current folder at start-up).
+// A font size outside MinimumFontSize..MaximumFontSize gives the default too. The window's
+// rectangle is returned as stored: it is fitted to the screen where it is applied.
 StoredSettings readSettings(const QString &path, const QString &defaultWorkPath);
 
 // Writes the settings in their fixed order, keeping whatever else the file holds; a recent

@@ -68,6 +68,8 @@ protected:
     // Lays out the menus and toolbars from the command names; called once all commands exist.
     void buildMenusAndToolbars();
     void closeEvent(QCloseEvent *event) override;
+    // The first showing keeps the window's frame on the screen (frmMainSettings.cpp).
+    void showEvent(QShowEvent *event) override;
     // Shows a document tab's image: 33 for a modified document, 32 for a saved one.
     virtual void SetActiveTabImage(bool modified);
 
@@ -95,4 +97,5 @@ private:
     QStringList m_parameters;
     QHash<QString, QMenu *> m_menus;
     QList<QLabel *> m_statusPanels;
+    bool m_frameKeptOnScreen = false;
 };

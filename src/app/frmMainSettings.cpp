@@ -7,11 +7,19 @@
 #include "app/Prompts.h"
 #include "app/SettingsFile.h"
 #include "app/SharedState.h"
+#include "app/WindowPlacement.h"
 #include "app/dmCommands.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QWindow>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -23,15 +31,42 @@ QString menuCaption(const QString &fileName)
     return QString(fileName).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// The available area of the screen on which the rectangle's centre lies; the primary
+// screen's when that centre is on none (the screens changed since the last run).
+QRect screenAreaFor(int left, int top, int width, int height)
+{
+    const auto centre = [](qint64 start, qint64 extent) {
+        return int(std::clamp<qint64>(start + extent / 2, INT_MIN, INT_MAX));
+    };
+    QScreen *screen = QGuiApplication::screenAt(QPoint(centre(left, width), centre(top, height)));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The frame that the window system puts around the window: as the platform reports it, or,
+// before the window manager has framed the window, a title bar and borders of the style's
+// sizes.
+QMargins windowFrameOf(const QWidget *window)
+{
+    if (const QWindow *handle = window->windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QMargins(border, titleBar + border, border, border);
+}
+
 } // namespace
 
 void TMainForm::LoadSettings()
 {
     const StoredSettings s = readSettings(programSettingsFilePath(), QDir::currentPath());
 
-    // 1-2. Placement: the stored normal rectangle, then the maximized state over it.
-    if (s.width > 0 && s.height > 0)
-        setGeometry(s.left, s.top, s.width, s.height);
+    // 1-2. Placement: the stored normal rectangle, kept within the screen, then the
+    // maximized state over it.
+    if (const auto placed = fittedWindowRect(s.left, s.top, s.width, s.height,
+                                             screenAreaFor(s.left, s.top, s.width, s.height), windowFrameOf(this)))
+        setGeometry(*placed);
     if (s.maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 
@@ -48,7 +83,7 @@ void TMainForm::LoadSettings()
     // 5. Editor font: name and size.
     QFont font = sharedEditorFont();
     font.setFamily(s.fontName);
-    font.setPointSize(s.fontSize > 0 ? s.fontSize : StoredSettings().fontSize);
+    font.setPointSize(s.fontSize);
     setSharedEditorFont(font);
 
     // 6. Working folder.
@@ -66,6 +101,24 @@ void TMainForm::LoadSettings()
     for (const char *name : ToolbarActions)
         if (QAction *toolbarSwitch = action(QString::fromLatin1(name)))
             toolbarSwitch->trigger();
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_frameKeptOnScreen)
+        return;
+    m_frameKeptOnScreen = true;
+    // Once the window is shown its frame may be known: the title bar and the borders go on
+    // the screen as well. A maximized window is placed by the system.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    const QRect shown = geometry();
+    const auto placed = fittedWindowRect(shown.x(), shown.y(), shown.width(), shown.height(),
+                                         screenAreaFor(shown.x(), shown.y(), shown.width(), shown.height()),
+                                         windowFrameOf(this));
+    if (placed && *placed != shown)
+        setGeometry(*placed);
 }
 
 bool TMainForm::SaveSettings()

@@ -99,9 +99,12 @@ void TMainForm::actUpdateStatusBarPanelsUpdate()
 {
     const std::shared_ptr<IEditor> editor = ActiveEditor;
     if (!editor) {
-        // Without a document the size and the caption keep what they showed last.
+        // Without a document the size and the caption keep what they showed last. A label
+        // repaints on every clear(), even when it is empty already, and the repaint would
+        // wake the event loop for the next update pass: clear only what shows something.
         for (int i = 0; i < 3; ++i)
-            m_statusPanels[i]->clear();
+            if (!m_statusPanels[i]->text().isEmpty())
+                m_statusPanels[i]->clear();
         return;
     }
     const QPoint caret = editor->GetCaretPosition(); // (column, line)

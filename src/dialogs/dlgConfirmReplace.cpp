@@ -1,6 +1,7 @@
 #include "dialogs/dlgConfirmReplace.h"
 
 #include "dialogs/ConfirmReplacePlacement.h"
+#include "dialogs/DialogWindow.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -17,7 +18,7 @@ TConfirmReplaceDialog::TConfirmReplaceDialog(QWidget *parent)
     setWindowTitle(QStringLiteral("Potwierdź zamianę"));
     setModal(true);
     setFixedSize(397, 98);
-    setSizeGripEnabled(false);
+    setFixedSizeDialogFrame(*this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

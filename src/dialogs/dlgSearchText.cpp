@@ -1,5 +1,6 @@
 #include "dialogs/dlgSearchText.h"
 
+#include "dialogs/DialogWindow.h"
 #include "dialogs/OkCancelButtons.h"
 #include "dialogs/SearchHistory.h"
 
@@ -114,7 +115,7 @@ TTextSearchDialog::TTextSearchDialog(QWidget *parent)
     layout->addLayout(buttons);
     // A fixed-size dialog window: the layout decides the size once.
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setSizeGripEnabled(false);
+    setFixedSizeDialogFrame(*this);
 }
 
 void TTextSearchDialog::loadFrom(const LastSearch &search)

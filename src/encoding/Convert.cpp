@@ -1,6 +1,7 @@
 #include "encoding/Convert.h"
 
 #include "app/SharedState.h"
+#include "dialogs/DialogWindow.h"
 #include "dialogs/OkCancelButtons.h"
 #include "encoding/CodePageCommand.h"
 #include "encoding/CodePages.h"
@@ -61,6 +62,7 @@ TfrmConvert::TfrmConvert(QWidget *parent)
     // 222 x 188 on a 96 dpi screen (Qt's logical pixels follow the device pixel ratio);
     // larger only when the system font needs more room.
     setFixedSize(QSize(222, 188).expandedTo(sizeHint()));
+    setFixedSizeDialogFrame(*this);
 
     preset(CodePage::Windows1250);
 }

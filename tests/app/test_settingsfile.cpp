@@ -48,6 +48,8 @@ private slots:
     void freshFileHoldsTheKeysInOrder();
     void roundTripKeepsEveryValue();
     void unparsableValuesGiveTheDefaults();
+    void fontSizeOutsideItsRangeGivesTheDefault_data();
+    void fontSizeOutsideItsRangeGivesTheDefault();
     void lonePositionIsReadWhereItStands();
     void emptyPositionsLoseTheirKeys();
     void writingKeepsForeignContent();
@@ -233,6 +235,30 @@ void TestSettingsFile::unparsableValuesGiveTheDefaults()
     QCOMPARE(s.fontSize, 9);
     QCOMPARE(s.fontName, QStringLiteral("Courier New"));
     QCOMPARE(s.workPath, QStringLiteral("/start"));
+}
+
+void TestSettingsFile::fontSizeOutsideItsRangeGivesTheDefault_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("read");
+    QTest::newRow("smallest") << QByteArray("1") << 1;
+    QTest::newRow("largest") << QByteArray("512") << 512;
+    QTest::newRow("zero") << QByteArray("0") << 9;
+    QTest::newRow("negative") << QByteArray("-12") << 9;
+    QTest::newRow("too large") << QByteArray("513") << 9;
+    QTest::newRow("huge") << QByteArray("2147483647") << 9;
+    QTest::newRow("beyond an integer") << QByteArray("99999999999") << 9;
+}
+
+void TestSettingsFile::fontSizeOutsideItsRangeGivesTheDefault()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, read);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("vyn.ini");
+    writeBytes(path, "[Main]\nFontSize=" + stored + "\n");
+    QCOMPARE(readSettings(path, QString()).fontSize, read);
 }
 
 void TestSettingsFile::lonePositionIsReadWhereItStands()

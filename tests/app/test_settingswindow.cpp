@@ -8,6 +8,7 @@
 #include "editor/SynEdit.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -59,6 +60,8 @@ private slots:
     void firstStartUsesTheDefaults();
     void zeroWidthKeepsTheDesignedSize();
     void storedPlacementIsRestored();
+    void storedPlacementIsKeptOnTheScreen_data();
+    void storedPlacementIsKeptOnTheScreen();
     void maximizedWindowStoresItsNormalRectangle();
     void hiddenToolbarsAndStatusBarComeBackHidden();
     void workPathIsReadAndWrittenBack();
@@ -114,14 +117,44 @@ void TestSettingsWindow::storedPlacementIsRestored()
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("vyn.ini"));
-    writeIni(ini, "[Main]\nLeft=40\nTop=30\nWidth=800\nHeight=600\n");
+    writeIni(ini, "[Main]\nLeft=40\nTop=30\nWidth=700\nHeight=500\n");
     {
         MainWindowFixture app({}, ini);
-        QCOMPARE(app.window().geometry(), QRect(40, 30, 800, 600));
+        QCOMPARE(app.window().geometry(), QRect(40, 30, 700, 500));
         app.window().setGeometry(50, 60, 700, 500);
     }
     const StoredSettings stored = readSettings(ini, QString());
     QCOMPARE(QRect(stored.left, stored.top, stored.width, stored.height), QRect(50, 60, 700, 500));
+}
+
+void TestSettingsWindow::storedPlacementIsKeptOnTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("placement");
+    QTest::newRow("huge") << QByteArray("Left=0\nTop=0\nWidth=32767\nHeight=32767\n");
+    QTest::newRow("largest integers") << QByteArray("Left=2147483647\nTop=2147483647\nWidth=2147483647\nHeight=2147483647\n");
+    QTest::newRow("off the screen") << QByteArray("Left=5000\nTop=-4000\nWidth=640\nHeight=480\n");
+    QTest::newRow("partly off the screen") << QByteArray("Left=-300\nTop=500\nWidth=640\nHeight=480\n");
+}
+
+void TestSettingsWindow::storedPlacementIsKeptOnTheScreen()
+{
+    QFETCH(QByteArray, placement);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("vyn.ini"));
+    writeIni(ini, "[Main]\n" + placement);
+    QRect available;
+    {
+        MainWindowFixture app({}, ini);
+        available = app.window().screen()->availableGeometry();
+        // The whole window, frame included.
+        const QRect frame = app.window().frameGeometry();
+        QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("window at %1,%2 %3x%4")
+                                                           .arg(frame.x()).arg(frame.y())
+                                                           .arg(frame.width()).arg(frame.height())));
+    }
+    // What is written back is the rectangle shown, so the next start is sound as well.
+    const StoredSettings stored = readSettings(ini, QString());
+    QVERIFY(available.contains(QRect(stored.left, stored.top, stored.width, stored.height)));
 }
 
 void TestSettingsWindow::maximizedWindowStoresItsNormalRectangle()

@@ -1,0 +1,108 @@
+// How the dialogs' windows look: fixed-size dialogs framed without minimize and maximize
+// buttons, input boxes wide enough for their titles, and the font dialog's sample box.
+#include "TestMain.h"
+
+#include "app/StandardDialogs.h"
+#include "dialogs/dlgConfirmReplace.h"
+#include "dialogs/dlgReplaceText.h"
+#include "dialogs/dlgSearchText.h"
+#include "encoding/Convert.h"
+
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <functional>
+
+using DialogMaker = std::function<QDialog *()>;
+Q_DECLARE_METATYPE(DialogMaker)
+
+class TestDialogWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void fixedSizeDialogsHaveNoMinimizeOrMaximize_data();
+    void fixedSizeDialogsHaveNoMinimizeOrMaximize();
+    void inputBoxShowsItsWholeTitle_data();
+    void inputBoxShowsItsWholeTitle();
+    void fontDialogSampleHasRoom();
+};
+
+void TestDialogWindows::fixedSizeDialogsHaveNoMinimizeOrMaximize_data()
+{
+    QTest::addColumn<DialogMaker>("make");
+    QTest::newRow("input box") << DialogMaker([]() {
+        return makeInputDialog(nullptr, QStringLiteral("Przejdź do linii"), QStringLiteral("Podaj numer linii:"),
+                               QStringLiteral("1")).release();
+    });
+    QTest::newRow("code page") << DialogMaker([]() -> QDialog * { return new TfrmConvert; });
+    QTest::newRow("search") << DialogMaker([]() -> QDialog * { return new TTextSearchDialog; });
+    QTest::newRow("replace") << DialogMaker([]() -> QDialog * { return new TTextReplaceDialog; });
+    QTest::newRow("confirm replace") << DialogMaker([]() -> QDialog * { return new TConfirmReplaceDialog; });
+}
+
+void TestDialogWindows::fixedSizeDialogsHaveNoMinimizeOrMaximize()
+{
+    QFETCH(DialogMaker, make);
+    std::unique_ptr<QDialog> dialog(make());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    // Without CustomizeWindowHint the window system adds its default buttons.
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testAnyFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    // Fixed: the window system offers no resizing and no maximizing.
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    QCOMPARE(dialog->size(), dialog->minimumSize());
+}
+
+void TestDialogWindows::inputBoxShowsItsWholeTitle_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("go to line") << QStringLiteral("Przejdź do linii") << QStringLiteral("Podaj numer linii:");
+    QTest::newRow("wrap") << QStringLiteral("Ustal długość linii") << QStringLiteral("Podaj liczbę znaków w linii:");
+    QTest::newRow("anchor") << QStringLiteral("Wstawianie kotwicy") << QStringLiteral("Wpisz nazwę kotwicy:");
+}
+
+void TestDialogWindows::inputBoxShowsItsWholeTitle()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, prompt);
+    const auto dialog = makeInputDialog(nullptr, caption, prompt, QString());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    // The title in a bold face, with room for the window icon and three buttons of at least
+    // 24 pixels each.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(caption) + 4 * 24;
+    QVERIFY2(dialog->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(dialog->width()).arg(needed)));
+    // The box still works as one: the field holds the text typed.
+    QCOMPARE(dialog->labelText(), prompt);
+    QTest::keyClicks(dialog->findChild<QLineEdit *>(), QStringLiteral("12"));
+    QCOMPARE(dialog->textValue(), QStringLiteral("12"));
+}
+
+void TestDialogWindows::fontDialogSampleHasRoom()
+{
+    const auto dialog = makeFontDialog(nullptr, QFont(QStringLiteral("Courier New"), 9));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QLineEdit *sample = nullptr;
+    for (QGroupBox *group : dialog->findChildren<QGroupBox *>())
+        if (group->isVisible())
+            if (auto *edit = group->findChild<QLineEdit *>())
+                sample = edit;
+    QVERIFY(sample);
+    // Room for the sample text at the chosen size and more, not a sliver.
+    QVERIFY2(sample->height() >= 2 * dialog->fontMetrics().height(), qPrintable(QString::number(sample->height())));
+    // The effects (underline, strike-out) are not offered.
+    for (QGroupBox *group : dialog->findChildren<QGroupBox *>())
+        QVERIFY(!group->isVisible() || group->findChildren<QCheckBox *>().isEmpty());
+}
+
+VYN_TEST_MAIN(TestDialogWindows)
+#include "test_dialogwindows.moc"
