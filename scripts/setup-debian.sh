@@ -11,6 +11,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   fonts-liberation adwaita-icon-theme breeze-icon-theme
   xvfb xauth imagemagick locales
+  desktop-file-utils appstream libglib2.0-bin dpkg-dev file
 )
 
 if [ "$(id -u)" -eq 0 ]; then
