@@ -1,10 +1,11 @@
-// The main window's place on the desktop: the About box and the registration as an editor
-// of web pages.
+// The main window's place on the desktop: the About box, the registration as an editor of
+// web pages, and files dropped from a file manager.
 
 #include "app/frmMain.h"
 
 #include "app/Prompts.h"
 #include "integration/DefaultEditorRegistration.h"
+#include "integration/FileDrops.h"
 #include "integration/VersionInfo.h"
 #include "integration/frmAbout.h"
 
@@ -13,6 +14,10 @@
 void TMainForm::createIntegrationActions()
 {
     VersionInfo1 = new TVersionInfo(this);
+    new FileDropHandler(this, [this](const QStringList &files) {
+        for (const QString &file : files)
+            OpenDocument(file);
+    });
 
     actlStandard->defineAction({"actSetAsDefault", "Ustaw jako domyślny edytor HTML", "Ustaw jako domyślny edytor HTML",
                                 {}, "", QStringLiteral("File")},
