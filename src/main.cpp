@@ -2,6 +2,8 @@
 #include "app/Translations.h"
 #include "app/frmMainWorkbook.h"
 #include "integration/CommandLine.h"
+#include "integration/HandOverToWindow.h"
+#include "integration/SingleInstance.h"
 
 #include <QApplication>
 
@@ -48,7 +50,16 @@ int main(int argc, char *argv[])
     installQtTranslations();
     setUpIconTheme();
 
+    // While Vyn runs, its window opens the files and this program has nothing more to do.
+    SingleInstance instance(instanceSocketPath());
+    if (!request.newInstance && instance.handOver(request.files))
+        return 0;
+    instance.listen();
+
     TWorkbookMainForm window(request.files);
+    instance.setReceiver([&window](const QStringList &files) { return openHandedOverFiles(window, files); });
+    // A closed window takes no more files: programs waiting for it open theirs themselves.
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &instance, &SingleInstance::stopListening);
     window.show();
     return QApplication::exec();
 }
