@@ -226,6 +226,20 @@ private slots:
         QCOMPARE(readAll(record), QStringLiteral("[%1]\n").arg(page).toUtf8());
     }
 
+    // A list kept elsewhere and linked into place stays linked; its target gets the line.
+    void linkedListKeepsItsLink()
+    {
+        MovedFolders folders;
+        const QString target = folders.root.filePath(QStringLiteral("dotfiles/mimeapps.list"));
+        writeAll(target, "[Default Applications]\ntext/html=firefox.desktop\n");
+        QDir().mkpath(folders.config);
+        QVERIFY(QFile::link(target, folders.userList()));
+        QVERIFY(registerAsDefaultEditor(currentUserRegistrationPlaces(), QStringLiteral("/usr/bin/vyn")));
+        QVERIFY(QFileInfo(folders.userList()).isSymLink());
+        QCOMPARE(readAll(target), QByteArray("[Default Applications]\ntext/html=firefox.desktop\n\n"
+                                             "[Added Associations]\ntext/html=vyn.desktop;\n"));
+    }
+
     void unreadableListIsNotReplaced()
     {
         MovedFolders folders;
