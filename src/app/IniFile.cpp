@@ -1,8 +1,9 @@
 #include "app/IniFile.h"
 
-#include "app/AtomicFileWrite.h"
-
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -230,5 +231,29 @@ void IniFile::deleteKey(const QString &section, const QString &key)
 
 std::optional<QString> IniFile::save(const QString &path) const
 {
-    return writeFileAtomically(path, toUtf8());
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("%1 is a folder").arg(path);
+    const QString folder = info.absolutePath();
+    if (!QDir(folder).exists() && !QDir().mkpath(folder))
+        return QStringLiteral("cannot create folder %1").arg(folder);
+    // The file is replaced by renaming a new one over it, which a read-only file would not
+    // stop: honour its protection here.
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("%1 is read-only").arg(path);
+
+    // Unbuffered, and every write checked here: a buffered QSaveFile (Qt 6.4) can lose the
+    // error of its final flush and commit a cut-off file over the old one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    const QByteArray bytes = toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
 }

@@ -1,11 +1,12 @@
 #include "integration/DefaultEditorRegistration.h"
 
-#include "app/AtomicFileWrite.h"
+#include "app/FileWriting.h"
 #include "integration/DesktopEntry.h"
 #include "integration/MimeAppsList.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -30,7 +31,8 @@ QString baseFolder(const QProcessEnvironment &environment, const QString &variab
 
 bool written(const QString &path, const QByteArray &bytes)
 {
-    return !writeFileAtomically(path, bytes).has_value();
+    const QString folder = QFileInfo(path).absolutePath();
+    return (QDir(folder).exists() || QDir().mkpath(folder)) && !writeWholeFile(path, bytes).has_value();
 }
 
 bool addAssociation(const QString &mimeAppsList)

@@ -26,5 +26,6 @@ void overrideAllUsersRegistrationPlaces(const std::optional<RegistrationPlaces> 
 
 // Writes the entry (starting the program at executablePath), the icon and the association;
 // true when all three were written. The association is written only with the entry it
-// names. Every file is replaced as a whole, so a failure leaves the previous file intact.
+// names. Every file is written whole (see writeWholeFile), so a failure leaves the
+// previous file intact.
 bool registerAsDefaultEditor(const RegistrationPlaces &places, const QString &executablePath);
