@@ -9,9 +9,9 @@ packages=(
   libqscintilla2-qt6-dev
   qt6-translations-l10n qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
+  desktop-file-utils appstream libglib2.0-bin dpkg-dev file
   fonts-liberation adwaita-icon-theme breeze-icon-theme
   xvfb xauth imagemagick locales
-  desktop-file-utils appstream libglib2.0-bin dpkg-dev file
 )
 
 if [ "$(id -u)" -eq 0 ]; then
