@@ -5,6 +5,10 @@ set(VYN_APPSTREAM_ID "pl.vyn.vyn" CACHE STRING
   "AppStream id of the program (reverse DNS of a domain the packager controls)")
 
 install(TARGETS vyn RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Helper programs that the program runs from its own folder go beside it.
+if(TARGET vyn-metafile)
+  install(TARGETS vyn-metafile RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 # The desktop entry starts the program through the path.
 set(VYN_EXEC vyn)

@@ -18,6 +18,7 @@ expected=(
   usr/share/icons/hicolor/scalable/apps/vyn.svg
   usr/share/vyn/translations/qtbase_pl.qm
 )
+[ -x "$build/vyn-metafile" ] && expected+=(usr/bin/vyn-metafile)
 for manual in doc/manual resources/manual; do
   [ -d "$source_dir/$manual" ] && expected+=(usr/share/vyn/manual)
 done
