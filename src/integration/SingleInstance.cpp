@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -110,10 +111,11 @@ SingleInstance::SingleInstance(const QString &socketPath, QObject *parent)
     m_retry->setSingleShot(true);
     m_retry->setInterval(200);
     connect(m_retry, &QTimer::timeout, this, &SingleInstance::deliverWaiting);
-    m_listenAgain = new QTimer(this);
-    m_listenAgain->setSingleShot(true);
-    m_listenAgain->setInterval(1000);
-    connect(m_listenAgain, &QTimer::timeout, this, &SingleInstance::listen);
+    m_socketGone = new QFileSystemWatcher(this);
+    connect(m_socketGone, &QFileSystemWatcher::directoryChanged, this, [this]() {
+        if (!QFileInfo::exists(m_socketPath))
+            listen();
+    });
 }
 
 SingleInstance::~SingleInstance()
@@ -169,8 +171,9 @@ bool SingleInstance::listen()
         probe.connectToServer(m_socketPath);
         if (probe.waitForConnected(1000)) {
             probe.abort();
-            // Another window takes the hand-overs; once it has gone, this one will.
-            m_listenAgain->start();
+            // Another window takes the hand-overs; once its socket has gone, this one will.
+            if (!m_socketGone->directories().contains(folder))
+                m_socketGone->addPath(folder);
             return false;
         }
     }
@@ -183,6 +186,8 @@ bool SingleInstance::listen()
         return false;
     }
     m_server = server;
+    if (!m_socketGone->directories().isEmpty())
+        m_socketGone->removePaths(m_socketGone->directories());
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
     return true;
 }
@@ -190,7 +195,8 @@ bool SingleInstance::listen()
 void SingleInstance::stopListening()
 {
     m_retry->stop();
-    m_listenAgain->stop();
+    if (!m_socketGone->directories().isEmpty())
+        m_socketGone->removePaths(m_socketGone->directories());
     const QList<Pending> waiting = std::exchange(m_pending, {});
     for (const Pending &pending : waiting) {
         pending.socket->disconnect(this);

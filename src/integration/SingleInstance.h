@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 
+class QFileSystemWatcher;
 class QLocalServer;
 class QLocalSocket;
 class QTimer;
@@ -38,8 +39,8 @@ public:
     // within the time allowed.
     bool handOver(const QStringList &files, int timeoutMs = 10000);
 
-    // Starts taking hand-overs. While another program takes them, tries again every second,
-    // so that it takes over when that one ends. A socket left behind by a program that
+    // Starts taking hand-overs. While another program takes them, tries again when that
+    // one's socket goes away, so that it takes over when that one ends. A socket left behind by a program that
     // ended without cleaning up is replaced.
     bool listen();
     // Takes no more hand-overs (and stops trying to); those waiting are dropped, so their
@@ -66,7 +67,7 @@ private:
     QString m_socketPath;
     QLocalServer *m_server = nullptr;
     QTimer *m_retry = nullptr;       // delivers waiting hand-overs again
-    QTimer *m_listenAgain = nullptr; // tries to take over the socket again
+    QFileSystemWatcher *m_socketGone = nullptr; // watches for the other window's end
     QList<Pending> m_pending; // in the order of arrival
     bool m_delivering = false;
     std::function<Answer(const QStringList &)> m_receiver;
