@@ -167,7 +167,8 @@ private slots:
         QVERIFY(QDir().mkpath(folders.system + QStringLiteral("/etc/xdg")));
         QVERIFY(QDir().mkpath(folders.system + QStringLiteral("/share")));
         // Readable by everyone, writable by root only; the way there open to everyone.
-        for (QString dir = folders.system + QStringLiteral("/etc/xdg"); dir.size() > 1; dir = QFileInfo(dir).path())
+        const QString top = folders.root.path();
+        for (QString dir = folders.system + QStringLiteral("/etc/xdg"); dir.startsWith(top); dir = QFileInfo(dir).path())
             QFile::setPermissions(dir, QFile::permissions(dir) | QFile::ReadOther | QFile::ExeOther
                                            | QFile::ReadGroup | QFile::ExeGroup);
         QFile::setPermissions(folders.system + QStringLiteral("/share"), QFile::permissions(folders.system));
