@@ -10,6 +10,7 @@ packages=(
   libqscintilla2-qt6-dev
   qt6-translations-l10n qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
+  desktop-file-utils appstream libglib2.0-bin dpkg-dev file
   fonts-liberation adwaita-icon-theme breeze-icon-theme
   xvfb xauth imagemagick locales
   clang libclang-rt-14-dev

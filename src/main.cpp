@@ -1,23 +1,65 @@
 #include "app/Icons.h"
 #include "app/Translations.h"
 #include "app/frmMainWorkbook.h"
+#include "integration/CommandLine.h"
+#include "integration/HandOverToWindow.h"
+#include "integration/SingleInstance.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+QStringList rawArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void print(FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // --help and --version answer before anything needs a display.
+    const CommandLineRequest early = parseCommandLine(rawArguments(argc, argv));
+    if (early.kind == CommandLineRequest::ShowHelp || early.kind == CommandLineRequest::ShowVersion) {
+        print(stdout, early.kind == CommandLineRequest::ShowHelp ? commandLineHelpText() : commandLineVersionText());
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vyn"));
     QApplication::setApplicationVersion(QStringLiteral(VYN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("vyn"));
+    QApplication::setWindowIcon(vynIcon(QStringLiteral("vyn")));
+
+    // Qt has taken its own options (-platform, -style ...) out of the arguments by now.
+    const CommandLineRequest request = parseCommandLine(QApplication::arguments());
+    if (request.kind == CommandLineRequest::Error) {
+        print(stderr, request.errorText);
+        return 1;
+    }
 
     // The program speaks Polish, and so do Qt's own dialogs and buttons.
     installQtTranslations();
     setUpIconTheme();
 
-    QStringList parameters = QApplication::arguments();
-    parameters.removeFirst();
-    TWorkbookMainForm window(parameters);
+    // While Vyn runs, its window opens the files and this program has nothing more to do.
+    SingleInstance instance(instanceSocketPath());
+    if (!request.newInstance && instance.handOver(request.files))
+        return 0;
+    instance.listen();
+
+    TWorkbookMainForm window(request.files);
+    instance.setReceiver([&window](const QStringList &files) { return openHandedOverFiles(window, files); });
+    // A closed window takes no more files: programs waiting for it open theirs themselves.
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &instance, &SingleInstance::stopListening);
     window.show();
     return QApplication::exec();
 }

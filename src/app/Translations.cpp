@@ -10,7 +10,10 @@ bool installQtTranslations()
     if (translator)
         return true;
     auto *candidate = new QTranslator(QCoreApplication::instance());
-    if (!candidate->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // Qt's own folder, else the copy installed with the program (share/vyn/translations).
+    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/vyn/translations");
+    if (!candidate->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && !candidate->load(QStringLiteral("qtbase_pl"), installed)) {
         delete candidate;
         return false;
     }

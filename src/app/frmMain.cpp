@@ -37,6 +37,7 @@ TMainForm::TMainForm(const QStringList &parameters, QWidget *parent)
     createCharacterCodeField();
     createRecentFilesItems();
     createViewActions();
+    createIntegrationActions();
 
     // Keys of the program's commands win over the editor control's own key bindings.
     TSynEdit::setCommandKeyFilter([](const QKeySequence &key) { return ActionList::anyClaimsKey(key); });

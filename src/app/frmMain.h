@@ -15,6 +15,7 @@ class QLineEdit;
 class QMenu;
 class QStatusBar;
 class QToolBar;
+class TVersionInfo;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
     QMenu *ToolbarsPopup;
     // The recent-files menu items miFileMRU1..miFileMRU10 at indexes 1 to 10.
     std::array<QAction *, 11> MRUItems{};
+    // The program's version (window caption, About box).
+    TVersionInfo *VersionInfo1 = nullptr;
 
     // Opens a document (a new one for an empty name). False when the file could not be
     // read; the reason has been shown.
@@ -83,6 +86,8 @@ private:
     void createCharacterCodeField();
     void createRecentFilesItems();
     void createViewActions();
+    void createIntegrationActions(); // frmMainIntegration.cpp
+    void actSetAsDefaultExecute();
     // Once the menus and toolbars exist: the recent-files menu handlers, and the
     // right-click menu ToolbarsPopup of every toolbar.
     void connectRecentFilesMenu();

@@ -6,6 +6,7 @@
 
 #include "app/StatusBarText.h"
 #include "editor/EditorFactory.h"
+#include "integration/VersionInfo.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -116,7 +117,7 @@ void TMainForm::actUpdateStatusBarPanelsUpdate()
     m_statusPanels[3]->setText(sizePanelText(editor->GetTextSize()));
     const QString fileName = editor->GetFileName();
     const bool exists = !fileName.isEmpty() && QFileInfo::exists(fileName);
-    setWindowTitle(windowCaptionText(ApplicationTitle, QStringLiteral(VYN_VERSION), fileName, exists));
+    setWindowTitle(windowCaptionText(ApplicationTitle, VersionInfo1->GetValue(QStringLiteral("FileVersion")), fileName, exists));
 }
 
 void TMainForm::SetActiveTabImage(bool)

@@ -5,6 +5,7 @@
 #include "app/dmCommands.h"
 #include "editor/SynEdit.h"
 #include "editor/frmEditor.h"
+#include "integration/VersionInfo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -79,7 +80,7 @@ TWorkbookMainForm::TWorkbookMainForm(const QStringList &parameters, QWidget *par
             TabPopup->addAction(a);
     }
 
-    setWindowTitle(QStringLiteral("Vyn %1").arg(QStringLiteral(VYN_VERSION)));
+    setWindowTitle(QStringLiteral("Vyn %1").arg(VersionInfo1->GetValue(QStringLiteral("FileVersion"))));
 
     // The designed size, centred on the screen.
     resize(745, 576);
