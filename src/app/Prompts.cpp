@@ -1,12 +1,11 @@
 #include "app/Prompts.h"
 
 #include "app/FileDialogs.h"
-#include "app/ListedFont.h"
+#include "app/StandardDialogs.h"
 #include "dialogs/FileDialogPicturePreview.h"
 
 #include <QApplication>
 #include <QColorDialog>
-#include "app/StandardDialogs.h"
 #include <QDialog>
 #include <QFileDialog>
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 #include "dialogs/AddGraph.h"
 
 #include "app/Prompts.h"
+#include "dialogs/DialogWindow.h"
 #include "dialogs/PicturePreview.h"
 #include "html/ImageTag.h"
 #include "html/RelativeFileName.h"
@@ -101,6 +102,7 @@ TAddGraphForm::TAddGraphForm(QWidget *parent) : TInsertMarkupDialog(parent)
     layout->addLayout(right);
     // A fixed-size window, larger only when the fonts need more room.
     setFixedSize(QSize(530, 344).expandedTo(minimumSizeHint()));
+    setFixedSizeDialogFrame(*this);
 
     connect(WinButton1, &QPushButton::clicked, this, &TAddGraphForm::WinButton1Click);
 }

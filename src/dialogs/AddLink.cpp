@@ -1,6 +1,7 @@
 #include "dialogs/AddLink.h"
 
 #include "app/Prompts.h"
+#include "dialogs/DialogWindow.h"
 #include "html/LinkElement.h"
 #include "html/RelativeFileName.h"
 
@@ -88,6 +89,7 @@ TAddLinkForm::TAddLinkForm(QWidget *parent) : TInsertMarkupDialog(parent)
     layout->addLayout(createButtonRow());
     // A fixed-size window, larger only when the fonts need more room.
     setFixedSize(QSize(335, 229).expandedTo(minimumSizeHint()));
+    setFixedSizeDialogFrame(*this);
 
     connect(WinButton1, &QPushButton::clicked, this, &TAddLinkForm::WinButton1Click);
 }

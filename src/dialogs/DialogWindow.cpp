@@ -7,8 +7,8 @@
 
 void setFixedSizeDialogFrame(QDialog &dialog)
 {
-    const Qt::WindowFlags type = dialog.windowFlags() & Qt::WindowType_Mask;
-    const Qt::WindowFlags wanted = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    const Qt::WindowFlags kept = dialog.windowFlags() & (Qt::WindowType_Mask | Qt::WindowStaysOnTopHint);
+    const Qt::WindowFlags wanted = kept | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     if (dialog.windowFlags() != wanted)
         dialog.setWindowFlags(wanted);

@@ -1,6 +1,7 @@
 #include "integration/frmAbout.h"
 
 #include "app/Icons.h"
+#include "dialogs/DialogWindow.h"
 #include "integration/VersionInfo.h"
 
 #include <QDesktopServices>
@@ -60,6 +61,7 @@ TAboutForm::TAboutForm(const TVersionInfo &versionInfo, QWidget *owner, const Pr
     // The designed sizes are for a 96 dpi screen.
     const double scale = logicalDpiX() / 96.0;
     setFixedSize(qRound(423 * scale), qRound(174 * scale));
+    setFixedSizeDialogFrame(*this);
 
     Image1 = placedLabel(this, "Image1", {12, 12, 49, 49}, scale);
     Image1->setPixmap(vynIcon(QStringLiteral("vyn")).pixmap(Image1->size()));

@@ -3,10 +3,14 @@
 #include "TestMain.h"
 
 #include "app/StandardDialogs.h"
+#include "dialogs/AddGraph.h"
+#include "dialogs/AddLink.h"
 #include "dialogs/dlgConfirmReplace.h"
 #include "dialogs/dlgReplaceText.h"
 #include "dialogs/dlgSearchText.h"
 #include "encoding/Convert.h"
+#include "integration/VersionInfo.h"
+#include "integration/frmAbout.h"
 
 #include <QCheckBox>
 #include <QFontDialog>
@@ -15,7 +19,11 @@
 #include <QLineEdit>
 #include <functional>
 
-using DialogMaker = std::function<QDialog *()>;
+// A dialog to look at; the program's single-instance dialogs are lent, not given.
+using DialogMaker = std::function<std::shared_ptr<QDialog>()>;
+template <typename Dialog>
+DialogMaker made() { return [] { return std::shared_ptr<QDialog>(new Dialog); }; }
+inline std::shared_ptr<QDialog> lent(QDialog &dialog) { return std::shared_ptr<QDialog>(&dialog, [](QDialog *) {}); }
 Q_DECLARE_METATYPE(DialogMaker)
 
 class TestDialogWindows : public QObject {
@@ -32,19 +40,28 @@ void TestDialogWindows::fixedSizeDialogsHaveNoMinimizeOrMaximize_data()
 {
     QTest::addColumn<DialogMaker>("make");
     QTest::newRow("input box") << DialogMaker([]() {
-        return makeInputDialog(nullptr, QStringLiteral("Przejdź do linii"), QStringLiteral("Podaj numer linii:"),
-                               QStringLiteral("1")).release();
+        return std::shared_ptr<QDialog>(makeInputDialog(nullptr, QStringLiteral("Przejdź do linii"),
+                                                        QStringLiteral("Podaj numer linii:"), QStringLiteral("1")));
     });
-    QTest::newRow("code page") << DialogMaker([]() -> QDialog * { return new TfrmConvert; });
-    QTest::newRow("search") << DialogMaker([]() -> QDialog * { return new TTextSearchDialog; });
-    QTest::newRow("replace") << DialogMaker([]() -> QDialog * { return new TTextReplaceDialog; });
-    QTest::newRow("confirm replace") << DialogMaker([]() -> QDialog * { return new TConfirmReplaceDialog; });
+    QTest::newRow("code page") << made<TfrmConvert>();
+    QTest::newRow("search") << made<TTextSearchDialog>();
+    QTest::newRow("replace") << made<TTextReplaceDialog>();
+    QTest::newRow("confirm replace") << made<TConfirmReplaceDialog>();
+    // The image and link dialogs live as long as the window that owns them.
+    static QWidget *const owner = new QWidget;
+    QTest::newRow("image") << DialogMaker([] { return lent(TAddGraphForm::instance(owner)); });
+    QTest::newRow("link") << DialogMaker([] { return lent(TAddLinkForm::instance(owner)); });
+    QTest::newRow("about") << DialogMaker([] {
+        static TVersionInfo *const version = new TVersionInfo(owner);
+        return std::shared_ptr<QDialog>(new TAboutForm(*version, nullptr));
+    });
 }
 
 void TestDialogWindows::fixedSizeDialogsHaveNoMinimizeOrMaximize()
 {
     QFETCH(DialogMaker, make);
-    std::unique_ptr<QDialog> dialog(make());
+    const std::shared_ptr<QDialog> dialog = make();
+    const auto hide = qScopeGuard([&dialog] { dialog->hide(); });
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const Qt::WindowFlags flags = dialog->windowFlags();

@@ -1,0 +1,95 @@
+// The table dialog's import of delimited text and its HTML generation.
+#include "FuzzSupport.h"
+
+#include "dialogs/TableCodeGenerator.h"
+#include "dialogs/TableImport.h"
+
+using namespace table;
+
+namespace {
+
+QString separatorFor(uint8_t choice)
+{
+    static const QString separators[] = {QStringLiteral("\t"), QStringLiteral(";"), QStringLiteral(","),
+                                         QStringLiteral("||"), QString()};
+    return separators[choice % 5];
+}
+
+qsizetype occurrences(const QStringList &lines, QStringView what)
+{
+    qsizetype count = 0;
+    for (const QString &line : lines)
+        count += line.count(what);
+    return count;
+}
+
+void checkImport(const TableTexts &texts, bool trim)
+{
+    fuzz::check(texts.columnCount() >= 1 && texts.columnCount() <= MaxCount && texts.rowCount() >= 1 &&
+                    texts.rowCount() <= MaxCount,
+                "the counts stay within their limits");
+    for (int row = 0; row < texts.rowCount(); ++row)
+        for (int column = 0; column < texts.columnCount(); ++column) {
+            const QStringView cell = texts.text(column, row);
+            fuzz::check(!cell.contains(u'\r') && !cell.contains(u'\n'), "a field holds no line break");
+            if (trim && !cell.isEmpty())
+                fuzz::check(cell.front() > u' ' && cell.back() > u' ', "a trimmed field starts and ends with a character");
+        }
+}
+
+TableDesign designOf(const TableTexts &texts)
+{
+    return {texts, QList<int>(texts.columnCount(), 64), QList<int>(texts.rowCount(), 20)};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    const uint8_t flags = data[0];
+    const QString separator = separatorFor(data[1]);
+    const QString text = fuzz::text(data + 2, size - 2);
+    const bool trim = flags & 1;
+
+    TableTexts texts = ImportData(text, separator, trim);
+    checkImport(texts, trim);
+    if (texts.cellCount() > 100000)
+        return 0;
+
+    TableCodeOptions options;
+    options.sizes = flags & 2;
+    options.cellLines = flags & 4;
+    options.rowLines = flags & 8;
+    options.fill = flags & 16;
+    options.merge = flags & 32;
+    options.border = flags >> 6;
+    const QStringList lines = GenerateTableCode(designOf(texts), options);
+    fuzz::check(lines == GenerateTableCode(designOf(texts), options), "the same design gives the same code");
+    fuzz::check(occurrences(lines, u"<TR") == texts.rowCount(), "one TR per row");
+    const qsizetype cells = occurrences(lines, u"<TD");
+    fuzz::check(options.merge ? cells <= texts.cellCount() : cells == texts.cellCount(),
+                "one TD per cell, fewer only where cells are merged");
+    for (const QString &line : lines)
+        fuzz::check(!line.contains(u'\r') && !line.contains(u'\n'), "code lines come without line breaks");
+
+    // Rearranging twice gives the texts back.
+    TableTexts turned = texts;
+    turned.transpose();
+    turned.transpose();
+    fuzz::check(GenerateTableCode(designOf(turned), options) == lines, "transposing twice changes nothing");
+    turned.reverseColumns();
+    turned.reverseRows();
+    turned.reverseColumns();
+    turned.reverseRows();
+    fuzz::check(GenerateTableCode(designOf(turned), options) == lines, "reversing twice changes nothing");
+
+    const QString big = fuzz::megabyteOf(text);
+    if (!big.isEmpty()) {
+        const TableTexts bigTexts = ImportData(big, separator, trim);
+        if (bigTexts.cellCount() <= MaxWorkCells)
+            GenerateTableCode(designOf(bigTexts), options);
+    }
+    return 0;
+}
