@@ -6,6 +6,7 @@
 #include "app/dmCommands.h"
 #include "editor/frmEditor.h"
 #include "editor/SynEdit.h"
+#include "integration/ProjectFile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,6 +37,7 @@ TMainForm::TMainForm(const QStringList &parameters, QWidget *parent)
     createCharacterCodeField();
     createRecentFilesItems();
     createViewActions();
+    createProjectActions();
 
     // Keys of the program's commands win over the editor control's own key bindings.
     TSynEdit::setCommandKeyFilter([](const QKeySequence &key) { return ActionList::anyClaimsKey(key); });
@@ -115,6 +117,13 @@ bool TMainForm::OpenDocument(const QString &fileName)
     }
     if (CommandsDataModule)
         CommandsDataModule->RemoveRecentFile(name);
+    if (isProjectFileName(name)) {
+        const bool loaded = LoadProject(name);
+        if (CommandsDataModule)
+            CommandsDataModule->AddRecentFile(name);
+        // A project that is not there opens nothing, and that is no failure.
+        return loaded || !QFileInfo(name).isFile();
+    }
     Q_ASSERT(EditorFactory);
     if (!EditorFactory)
         return false;

@@ -7,6 +7,7 @@
 #include "editor/uEditAppIntfs.h"
 
 #include <QMainWindow>
+#include <QSet>
 
 #include <array>
 
@@ -37,6 +38,10 @@ public:
     // read; the reason has been shown.
     bool OpenDocument(const QString &fileName);
     bool OpenCommandLineFiles(bool allowMany);
+    // Project files (frmMainProject.cpp): the names of the open documents saved as a list,
+    // and every document of a list opened. Both tell the user when they fail.
+    bool SaveProject(const QString &fileName);
+    bool LoadProject(const QString &fileName);
     virtual std::shared_ptr<IEditor> CreateEditor(const QString &fileName);
 
     // Any command of the main window or of the command module, by name.
@@ -81,6 +86,7 @@ private:
     void createCharacterCodeField();
     void createRecentFilesItems();
     void createViewActions();
+    void createProjectActions();
     // Once the menus and toolbars exist: the recent-files menu handlers, and the
     // right-click menu ToolbarsPopup of every toolbar.
     void connectRecentFilesMenu();
@@ -95,4 +101,7 @@ private:
     QStringList m_parameters;
     QHash<QString, QMenu *> m_menus;
     QList<QLabel *> m_statusPanels;
+    // The projects opened by the load under way: each opens at most once, so projects
+    // that name themselves or each other do not loop.
+    QSet<QString> m_projectsLoading;
 };
