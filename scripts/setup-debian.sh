@@ -10,7 +10,7 @@ packages=(
   qt6-translations-l10n qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
   fonts-liberation adwaita-icon-theme breeze-icon-theme
-  xvfb xauth imagemagick locales
+  xvfb xauth imagemagick locales poppler-utils
 )
 
 if [ "$(id -u)" -eq 0 ]; then
