@@ -38,6 +38,7 @@ TMainForm::TMainForm(const QStringList &parameters, QWidget *parent)
     createRecentFilesItems();
     createViewActions();
     createProjectActions();
+    createHelpActions();
 
     // Keys of the program's commands win over the editor control's own key bindings.
     TSynEdit::setCommandKeyFilter([](const QKeySequence &key) { return ActionList::anyClaimsKey(key); });

@@ -87,6 +87,7 @@ private:
     void createRecentFilesItems();
     void createViewActions();
     void createProjectActions();
+    void createHelpActions();
     // Once the menus and toolbars exist: the recent-files menu handlers, and the
     // right-click menu ToolbarsPopup of every toolbar.
     void connectRecentFilesMenu();
