@@ -1,17 +1,14 @@
 #pragma once
-// The preview tab's browser. The web engine behind it is heavy, so the view (WebBrowser1)
-// is made the first time a page is shown: a program that never previews never starts it.
-//
-// A previewed page has the rights a browser gives a page opened from the disk and no
-// more: its pictures, style sheets and scripts load relative to its file, but its scripts
-// cannot read other local files, it opens no windows (a link meant for a new window opens
-// in the preview), and nothing of it is kept on disk.
+// The preview tab's browser. The web engine is heavy, so it is loaded (from its module,
+// see PreviewEngine.h) and its view made the first time a page is shown: a program that
+// never previews never starts it.
 
 #include <QUrl>
 #include <QWidget>
+#include <memory>
 
-class QWebEngineProfile;
-class QWebEngineView;
+class PreviewEngine;
+class QLabel;
 
 class PreviewBrowser : public QWidget {
     Q_OBJECT
@@ -27,16 +24,20 @@ public:
     void back();
     void forward();
 
-    // The view, or null while nothing has been shown.
-    QWebEngineView *view() const { return m_view; }
+    // The engine's view, or null while nothing has been shown (or no engine was found).
+    QWidget *view() const;
     QUrl url() const;
 
     // The browser of the main window's preview tab, while it exists.
     static PreviewBrowser *mainBrowser();
+    // Where the engine's module is looked for: next to the executable, then in the
+    // installed library folder "../lib/vyn" relative to it.
+    static QStringList engineModuleCandidates(const QString &executableFolder);
 
 private:
-    QWebEngineView *ensureView();
+    PreviewEngine *engine();
 
-    QWebEngineProfile *m_profile = nullptr;
-    QWebEngineView *m_view = nullptr;
+    std::unique_ptr<PreviewEngine> m_engine;
+    bool m_engineTried = false;
+    QLabel *m_missing = nullptr;
 };

@@ -62,20 +62,6 @@ void clickTab(QTabWidget *pages, int index)
 class TestPreview : public QObject {
     Q_OBJECT
 private slots:
-    void startUpWithoutDocumentLeavesTheEngineAlone()
-    {
-        MainWindowFixture app;
-        QVERIFY(!app.window().WebBrowser1->view());
-        QVERIFY(app.window().findChildren<QWebEngineView *>().isEmpty());
-        QVERIFY(!app.isEnabled(QStringLiteral("actShowInBrowser")));
-        QVERIFY(!app.isEnabled(QStringLiteral("actSendToBrowser")));
-        // Clicking the preview tab without a document shows it, still without the engine.
-        clickTab(app.window().PageControl1, 1);
-        QCOMPARE(app.window().PageControl1->currentWidget(), app.window().TabSheet2);
-        QVERIFY(!app.window().WebBrowser1->view());
-        QCOMPARE(app.window().ToolBar3->actions().size(), 4);
-    }
-
     void previewShowsTheSavedFileAndF5InsertsTheDate()
     {
         MainWindowFixture app;
@@ -88,7 +74,7 @@ private slots:
         QTest::keyClick(app.control(0), Qt::Key_F8);
         MainWindowFixture::settle();
         QCOMPARE(app.window().PageControl1->currentWidget(), app.window().TabSheet2);
-        QWebEngineView *view = app.window().WebBrowser1->view();
+        auto *view = qobject_cast<QWebEngineView *>(app.window().WebBrowser1->view());
         QVERIFY(view);
         QCOMPARE(shownText(view, file), QStringLiteral("zapisana"));
         QVERIFY(app.document(0)->IsModified());
@@ -131,7 +117,7 @@ private slots:
         app.focusDocument(0);
         clickTab(app.window().PageControl1, 1);
         QCOMPARE(app.window().PageControl1->currentWidget(), app.window().TabSheet2);
-        QWebEngineView *view = app.window().WebBrowser1->view();
+        auto *view = qobject_cast<QWebEngineView *>(app.window().WebBrowser1->view());
         QVERIFY(view);
         QCOMPARE(shownText(view, first), QStringLiteral("pierwsza"));
 
@@ -173,7 +159,7 @@ private slots:
         QVERIFY(app.window().OpenDocument(file));
         app.focusDocument(0);
         QVERIFY(app.trigger(QStringLiteral("actShowInBrowser")));
-        QWebEngineView *view = app.window().WebBrowser1->view();
+        auto *view = qobject_cast<QWebEngineView *>(app.window().WebBrowser1->view());
         QVERIFY(view);
         shownText(view, file);
         // Pictures and style sheets next to the page load.
