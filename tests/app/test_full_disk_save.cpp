@@ -1,36 +1,9 @@
 // A save that runs out of room (disk full, file size limit) leaves the old file whole.
+#include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 
 #include "editor/SciText.h"
-
-#include <csignal>
-#include <sys/resource.h>
-
-namespace {
-// Files may not grow beyond limit bytes while it lives: writes fail part-way through, as
-// on a full disk, for the super-user as for anyone else.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tight = m_saved;
-        tight.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_previous);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_previous)(int) = nullptr;
-};
-} // namespace
 
 class TestFullDiskSave : public QObject {
     Q_OBJECT

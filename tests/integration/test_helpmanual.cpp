@@ -2,11 +2,11 @@
 // commands, which must name every command of the program with its shortcut.
 
 #include "MainWindowFixture.h"
+#include "OpenedUrls.h"
 #include "TestMain.h"
 #include "app/dmCommands.h"
 #include "integration/HelpManual.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QMenu>
 #include <QRegularExpression>
@@ -14,16 +14,6 @@
 #include <QToolBar>
 
 namespace {
-// Receives what the program hands to the desktop's "open".
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    OpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 QString plainText(const QString &html)
 {

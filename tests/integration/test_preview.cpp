@@ -2,12 +2,12 @@
 // engine (run under Xvfb): keys, tab clicks, what a previewed page may do.
 
 #include "MainWindowFixture.h"
+#include "OpenedUrls.h"
 #include "TestMain.h"
 #include "editor/SciText.h"
 #include "editor/SynEdit.h"
 #include "integration/PreviewBrowser.h"
 
-#include <QDesktopServices>
 #include <QMenu>
 #include <QToolBar>
 #include <QTabBar>
@@ -16,16 +16,6 @@
 #include <QWebEngineView>
 
 namespace {
-// Receives what the program hands to the desktop's "open".
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    OpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 // Runs a script in the previewed page and waits for its result.
 QVariant evaluate(QWebEngineView *view, const QString &script)

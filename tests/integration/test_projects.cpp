@@ -1,6 +1,7 @@
 // Project files in the real main window: saving the open documents as a project, opening a
 // project through the open command, the command line and the recent-files list.
 
+#include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 #include "app/SharedState.h"
@@ -9,8 +10,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -24,29 +23,6 @@ QStringList openNames(int count)
         names << EditorFactory->EditorAt(i)->GetFileName();
     return names;
 }
-
-// Files may not grow beyond limit bytes while it lives: writes fail part-way, as on a
-// full disk, for the super-user too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tight = m_saved;
-        tight.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_previous);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_previous)(int) = nullptr;
-};
 } // namespace
 
 class TestProjects : public QObject {
