@@ -33,6 +33,9 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // The preview's web engine, started later, shares its drawing contexts with the
+    // windows; that must be said before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vyn"));
     QApplication::setApplicationVersion(QStringLiteral(VYN_VERSION));

@@ -85,7 +85,11 @@ public:
 
     bool printSetup(QWidget *parent, QPrinter *printer) override
     {
+        // The whole document is printed: no page range, selection or current page.
         QPrintDialog dialog(printer, parent);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         return dialog.exec() == QDialog::Accepted;
     }
 

@@ -3,6 +3,7 @@
 #include "app/FileDialogs.h"
 #include "app/Prompts.h"
 #include "editor/uEditAppIntfs.h"
+#include "integration/DocumentPrinter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,6 +75,8 @@ void TCommandsDataModule::createActions()
                            fileRun(&IFileActions::FileSaveAs), file(&IFileActions::CanFileSaveAs));
     actlMain->defineAction({"actFileClose", "&Zamknij", "Zamknij dokument", {QKeySequence(Qt::CTRL | Qt::Key_W)}, "document-close", kFile},
                            fileRun(&IFileActions::FileClose), file(&IFileActions::CanFileClose));
+    actlMain->defineAction({"actFilePrint", "&Drukuj...", "Drukuj dokument", {}, "document-print", kFile},
+                           fileRun(&IFileActions::FilePrint), file(&IFileActions::CanFilePrint));
 
     actlMain->defineAction({"actEditCut", "Wy&tnij", "Wytnij zaznaczenie do schowka", {QKeySequence(Qt::CTRL | Qt::Key_X)}, "edit-cut", kEdit},
                            editRun(&IEditActions::EditCut), edit(&IEditActions::CanEditCut));
@@ -102,6 +105,13 @@ void TCommandsDataModule::createActions()
     // Every command starts disabled until its first update.
     for (QAction *action : actlMain->actions())
         action->setEnabled(false);
+}
+
+DocumentPrinter &TCommandsDataModule::SynPrint()
+{
+    if (!m_synPrint)
+        m_synPrint = std::make_unique<DocumentPrinter>();
+    return *m_synPrint;
 }
 
 const HighlighterInfo *TCommandsDataModule::HighlighterForKind(int kind) const

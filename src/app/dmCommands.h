@@ -9,6 +9,9 @@
 
 #include <QColor>
 #include <QObject>
+#include <memory>
+
+class DocumentPrinter;
 
 class TCommandsDataModule : public QObject {
     Q_OBJECT
@@ -41,6 +44,10 @@ public:
     // The colour dialog starts from the colour chosen last time.
     QColor ColorDialogColor = Qt::white;
 
+    // The printer of every document, made when first printing (asking for printers takes
+    // time); it keeps the user's choice of printer for the run.
+    DocumentPrinter &SynPrint();
+
     // Untitled numbers.
     int AllocUntitledNumber() { return m_untitled.AllocUntitledNumber(); }
     void ReleaseUntitledNumber(int number) { m_untitled.ReleaseUntitledNumber(number); }
@@ -53,6 +60,7 @@ private:
     QString m_openFilter;
     RecentFileList m_recentFiles;
     UntitledNumberPool m_untitled;
+    std::unique_ptr<DocumentPrinter> m_synPrint;
 };
 
 extern TCommandsDataModule *CommandsDataModule;

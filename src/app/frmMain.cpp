@@ -7,6 +7,7 @@
 #include "app/dmCommands.h"
 #include "editor/frmEditor.h"
 #include "editor/SynEdit.h"
+#include "integration/ProjectFile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,6 +39,8 @@ TMainForm::TMainForm(const QStringList &parameters, QWidget *parent)
     createRecentFilesItems();
     createViewActions();
     createIntegrationActions();
+    createProjectActions();
+    createHelpActions();
 
     // Keys of the program's commands win over the editor control's own key bindings.
     TSynEdit::setCommandKeyFilter([](const QKeySequence &key) { return ActionList::anyClaimsKey(key); });
@@ -117,6 +120,13 @@ bool TMainForm::OpenDocument(const QString &fileName)
     }
     if (CommandsDataModule)
         CommandsDataModule->RemoveRecentFile(name);
+    if (isProjectFileName(name)) {
+        const bool loaded = LoadProject(name);
+        if (CommandsDataModule)
+            CommandsDataModule->AddRecentFile(name);
+        // A project that is not there opens nothing, and that is no failure.
+        return loaded || !QFileInfo(name).isFile();
+    }
     Q_ASSERT(EditorFactory);
     if (!EditorFactory)
         return false;

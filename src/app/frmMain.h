@@ -7,6 +7,7 @@
 #include "editor/uEditAppIntfs.h"
 
 #include <QMainWindow>
+#include <QSet>
 
 #include <array>
 
@@ -40,6 +41,10 @@ public:
     // read; the reason has been shown.
     bool OpenDocument(const QString &fileName);
     bool OpenCommandLineFiles(bool allowMany);
+    // Project files (frmMainProject.cpp): the names of the open documents saved as a list,
+    // and every document of a list opened. Both tell the user when they fail.
+    bool SaveProject(const QString &fileName);
+    bool LoadProject(const QString &fileName);
     virtual std::shared_ptr<IEditor> CreateEditor(const QString &fileName);
 
     // Any command of the main window or of the command module, by name.
@@ -88,6 +93,8 @@ private:
     void createViewActions();
     void createIntegrationActions(); // frmMainIntegration.cpp
     void actSetAsDefaultExecute();
+    void createProjectActions();
+    void createHelpActions();
     // Once the menus and toolbars exist: the recent-files menu handlers, and the
     // right-click menu ToolbarsPopup of every toolbar.
     void connectRecentFilesMenu();
@@ -103,4 +110,7 @@ private:
     QHash<QString, QMenu *> m_menus;
     QList<QLabel *> m_statusPanels;
     bool m_frameKeptOnScreen = false;
+    // The projects opened by the load under way: each opens at most once, so projects
+    // that name themselves or each other do not loop.
+    QSet<QString> m_projectsLoading;
 };

@@ -54,6 +54,7 @@ TWorkbookMainForm::TWorkbookMainForm(const QStringList &parameters, QWidget *par
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     new QVBoxLayout(TabSheet2);
     TabSheet2->layout()->setContentsMargins(0, 0, 0, 0);
+    TabSheet2->layout()->setSpacing(0);
 
     PageControl1->addTab(TabSheet1, vynIcon(QStringLiteral("text-html")), QStringLiteral("Edycja kodu"));
     PageControl1->addTab(TabSheet2, vynIcon(QStringLiteral("document-preview")), QStringLiteral("Podgląd"));
@@ -72,7 +73,9 @@ TWorkbookMainForm::TWorkbookMainForm(const QStringList &parameters, QWidget *par
     if (QAction *viewStatusbar = action(QStringLiteral("actViewStatusbar")))
         viewStatusbar->setText(QStringLiteral("Pasek &stanu"));
 
+    createPreviewActions();
     buildMenusAndToolbars();
+    createPreviewTab();
     for (const char *name : std::initializer_list<const char *>{"actFileSave", nullptr, "actFileClose", "actFileCloseAll"}) {
         if (!name)
             TabPopup->addSeparator();

@@ -4,9 +4,11 @@
 
 #include "app/frmMain.h"
 
+class PreviewBrowser;
 class QListWidget;
 class QMenu;
 class QTabWidget;
+class QToolBar;
 class QWidget;
 
 class TWorkbookMainForm : public TMainForm {
@@ -21,6 +23,9 @@ public:
     QTabWidget *pctrlMain;
     QListWidget *lbCodePages;
     QMenu *TabPopup;
+    // The preview tab: its toolbar over the browser (frmMainWorkbookPreview.cpp).
+    QToolBar *ToolBar3;
+    PreviewBrowser *WebBrowser1;
 
     std::shared_ptr<IEditor> CreateEditor(const QString &fileName) override;
 
@@ -30,6 +35,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void createPreviewActions();
+    void createPreviewTab();
+    // Clicking a tab of PageControl1: leaving the code tab shows the preview of the active
+    // document, leaving the preview shows the code.
+    void PageControl1Changing(int index);
     void focusCurrentDocument();
     void showTabPopup(const QPoint &at);
 };

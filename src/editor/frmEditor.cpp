@@ -11,6 +11,7 @@
 #include "editor/SynEdit.h"
 #include "encoding/CodePages.h"
 #include "encoding/SaveEncodingQuestion.h"
+#include "integration/DocumentPrinter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -212,7 +213,15 @@ bool TEditor::CanFilePrint() const { return bool(Form); }
 bool TEditor::CanFileSave() const { return Form && (Modified || FileName.isEmpty()); }
 bool TEditor::CanFileSaveAs() const { return bool(Form); }
 void TEditor::FileClose() { CloseDocument(); }
-void TEditor::FilePrint() {}
+void TEditor::FilePrint()
+{
+    if (!Form || !CommandsDataModule)
+        return;
+    DocumentPrinter &printer = CommandsDataModule->SynPrint();
+    if (!prompts().printSetup(Form->window(), &printer))
+        return;
+    printer.printDocument(*Form->SynEditor, FileName, QDateTime::currentDateTime());
+}
 
 void TEditor::FileSave()
 {

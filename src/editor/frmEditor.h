@@ -76,6 +76,8 @@ public:
     void ReformatCode(int indentWidth) override;
     void RemoveDoubleSpaces() override;
     void DeleteEmptyLines() override;
+    void ShowPreview() override;   // frmEditorPreview.cpp
+    void OpenInBrowser() override; // frmEditorPreview.cpp
     void WrapToLineLength(int length) override;
     void SetTagCase(bool upper) override;
     void ShiftIndent(int amount) override;

@@ -66,6 +66,9 @@ public:
     virtual void ReformatCode(int indentWidth) = 0;                       // 36
     virtual void RemoveDoubleSpaces() = 0;                                // 37
     virtual void DeleteEmptyLines() = 0;                                  // 38
+    // The document's file as saved: in the preview tab, and in the desktop's program for it.
+    virtual void ShowPreview() = 0;                                       // 39
+    virtual void OpenInBrowser() = 0;                                     // 40
     virtual void WrapToLineLength(int length) = 0;                        // 41
     virtual void SetTagCase(bool upper) = 0;                              // 42
     // Shows spaces, tabs and line ends exactly when "Pokazuj znaki specjalne" is on.

@@ -1,0 +1,101 @@
+// The preview's web engine, built as the module libvynpreview.so and loaded on first use.
+//
+// A previewed page has the rights a browser gives a page opened from the disk and no
+// more: its pictures, style sheets and scripts load relative to its file, but its scripts
+// cannot read files, it opens no windows (a link meant for a new window opens in the
+// preview), and nothing of it is kept on disk.
+
+#include "integration/PreviewEngine.h"
+
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+#include <unistd.h>
+
+namespace {
+
+// The engine's sandbox cannot start in a process of the super-user; such a process runs
+// the engine without it. Read when the engine starts, so it is decided here.
+void allowEngineStartAsRoot()
+{
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+// A page opened from the disk loads the pictures, style sheets, scripts and frames it names,
+// but its scripts may not read files (fetch, XMLHttpRequest). The engine's own switch for
+// local files (LocalContentCanAccessFileUrls) cannot draw that line: off, it keeps even the
+// pictures and style sheets from loading.
+class LocalFileReadBlocker : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeXhr && info.requestUrl().isLocalFile())
+            info.block(true);
+    }
+};
+
+void restrictToLocalPageRights(QWebEngineSettings *settings)
+{
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+    settings->setAttribute(QWebEngineSettings::AllowWindowActivationFromJavaScript, false);
+    settings->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
+    settings->setAttribute(QWebEngineSettings::AllowGeolocationOnInsecureOrigins, false);
+    settings->setAttribute(QWebEngineSettings::ScreenCaptureEnabled, false);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+    // The view must not take the keyboard from the editor whenever a page loads.
+    settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+}
+
+class WebEnginePreview final : public PreviewEngine {
+public:
+    explicit WebEnginePreview(QWidget *parent)
+    {
+        allowEngineStartAsRoot();
+        // A profile without a storage name keeps nothing on disk. It outlives its page:
+        // the view (and the page with it) goes first, from the destructor.
+        m_profile = new QWebEngineProfile;
+        restrictToLocalPageRights(m_profile->settings());
+        m_profile->setUrlRequestInterceptor(new LocalFileReadBlocker(m_profile));
+        m_view = new QWebEngineView(parent);
+        auto *page = new QWebEnginePage(m_profile, m_view);
+        // A new window asked for (a link with a target, window.open) opens here instead,
+        // once the engine has finished with the request.
+        QObject::connect(page, &QWebEnginePage::newWindowRequested, page, [page](QWebEngineNewWindowRequest &request) {
+            const QUrl url = request.requestedUrl();
+            QMetaObject::invokeMethod(page, [page, url]() { page->setUrl(url); }, Qt::QueuedConnection);
+        });
+        m_view->setPage(page);
+    }
+    ~WebEnginePreview() override
+    {
+        delete m_view;
+        delete m_profile;
+    }
+
+    QWidget *widget() override { return m_view; }
+    void load(const QUrl &url) override { m_view->setUrl(url); }
+    void reload() override { m_view->reload(); }
+    void back() override { m_view->back(); }
+    void forward() override { m_view->forward(); }
+    QUrl url() const override { return m_view->url(); }
+
+private:
+    QWebEngineProfile *m_profile = nullptr;
+    QWebEngineView *m_view = nullptr;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT PreviewEngine *vynCreatePreviewEngine(QWidget *parent)
+{
+    return new WebEnginePreview(parent);
+}
