@@ -9,6 +9,8 @@ install(TARGETS vyn RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET vyn-metafile)
   install(TARGETS vyn-metafile RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+# The preview's web-engine module, which the program loads from ../lib/vyn beside its folder.
+install(TARGETS vynpreview LIBRARY DESTINATION lib/vyn)
 
 # The desktop entry starts the program through the path.
 set(VYN_EXEC vyn)
@@ -40,13 +42,9 @@ else()
   message(WARNING "qtbase_pl.qm not found: install qt6-translations-l10n (scripts/setup-debian.sh)")
 endif()
 
-# The Polish manual, wherever the tree keeps it; the help command looks for it in
-# share/vyn/manual next to the program's folder.
-foreach(manual doc/manual resources/manual)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${manual})
-    install(DIRECTORY ${manual}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vyn/manual)
-  endif()
-endforeach()
+# The Polish manual; the help command looks for it in share/vyn/manual beside the program's
+# folder.
+install(DIRECTORY doc/manual/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vyn/manual)
 
 # The .deb: library dependencies computed from the binary, plus the data the program uses
 # (its fonts, a full-colour icon theme, and Qt's SVG plugins that draw the icons).

@@ -19,9 +19,7 @@ expected=(
   usr/share/vyn/translations/qtbase_pl.qm
 )
 [ -x "$build/vyn-metafile" ] && expected+=(usr/bin/vyn-metafile)
-for manual in doc/manual resources/manual; do
-  [ -d "$source_dir/$manual" ] && expected+=(usr/share/vyn/manual)
-done
+expected+=(usr/lib/vyn/libvynpreview.so usr/share/vyn/manual/index.html)
 for file in "${expected[@]}"; do
   [ -e "$root/$file" ] || fail "$file is not installed"
 done
