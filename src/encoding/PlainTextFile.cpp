@@ -49,11 +49,6 @@ bool ReadPlainTextFile(const QString &path, qint64 largestSize, QString *text, Q
 
 bool WritePlainTextFile(const QString &path, const QString &text, QString *error)
 {
-    if (QFileInfo(path).isDir()) {
-        if (error)
-            *error = QStringLiteral("To jest folder, a nie plik.");
-        return false;
-    }
     const std::optional<QString> reason = writeWholeFile(path, html::JoinLines(html::SplitLines(text)).toUtf8());
     if (reason && error)
         *error = *reason;

@@ -1,16 +1,15 @@
 #include "integration/ProjectFile.h"
 
-#include "app/RecentFiles.h"
+#include "app/FileWriting.h"
 #include "editor/uHighlighterProcs.h"
 #include "encoding/CodePages.h"
 #include "html/LineList.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 bool isProjectFileName(const QString &fileName)
 {
-    return sameNameIgnoringAsciiCase(fileExtension(fileName), QStringLiteral(".vyn"));
+    return fileExtension(fileName).compare(QLatin1String(".vyn"), Qt::CaseInsensitive) == 0;
 }
 
 bool fitsProjectLine(const QString &fileName)
@@ -36,25 +35,5 @@ QStringList projectFileNames(const QByteArray &bytes)
 
 std::optional<QString> writeProjectFile(const QString &path, const QStringList &fileNames)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return QStringLiteral("%1 is a folder").arg(path);
-    // Renaming a new file over a read-only one would ignore its protection.
-    if (info.exists() && !info.isWritable())
-        return QStringLiteral("%1 is read-only").arg(path);
-    const QByteArray bytes = projectFileBytes(fileNames);
-    // Unbuffered, with every write checked: a buffered QSaveFile can lose the error of its
-    // final flush and commit a cut-off file.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return writeWholeFile(path, projectFileBytes(fileNames));
 }
