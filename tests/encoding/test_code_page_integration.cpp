@@ -342,8 +342,8 @@ void TestCodePageIntegration::undoAndRedoTakeTheCodePageWithTheDeclaration()
     pressInDocument(fixture, 0, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(MainWindowFixture::readFile(file), head + "\r\n<p>\x9C\xB9x</p>\r\n");
 
-    // Ctrl+Y brings both back.
-    pressInDocument(fixture, 0, Qt::Key_Y, Qt::ControlModifier);
+    // Redo (Ctrl+Shift+Z; Ctrl+Y defines a table) brings both back.
+    pressInDocument(fixture, 0, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(text.line(0), isoHead);
     QCOMPARE(fixture.document(0)->GetCodePage(), 1);
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("win.html (ISO)"));
