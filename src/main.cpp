@@ -1,3 +1,4 @@
+#include "app/CrashRecovery.h"
 #include "app/Icons.h"
 #include "app/Translations.h"
 #include "app/frmMainWorkbook.h"
@@ -19,5 +20,8 @@ int main(int argc, char *argv[])
     parameters.removeFirst();
     TWorkbookMainForm window(parameters);
     window.show();
+    // Copies of unsaved documents are kept while the program runs; those of a run that
+    // ended abnormally are offered back.
+    (new CrashRecovery(&window))->offerLeftCopies();
     return QApplication::exec();
 }
