@@ -74,6 +74,9 @@ private slots:
         }
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), page, folder});
         QVERIFY(child.waitForStarted());
         QVERIFY(child.waitForReadyRead(30000));
