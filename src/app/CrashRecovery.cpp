@@ -12,17 +12,23 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTabWidget> // frmEditor.h needs the complete type
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
+// Runs in the worker, which yields to the user-interface thread (Linux gives every thread
+// a nice value of its own).
 void writeCopyFile(const QString &path, const RecoveryCopy &copy)
 {
+    setpriority(PRIO_PROCESS, id_t(gettid()), 10);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, every write checked: a copy cut off by a full disk never replaces a whole one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray bytes = serializeRecoveryCopy(copy);
-    if (file.write(bytes) != bytes.size()) {
+    const QByteArray header = recoveryCopyHeader(copy);
+    if (file.write(header) != header.size() || file.write(copy.utf8) != copy.utf8.size()) {
         file.cancelWriting();
         return;
     }

@@ -41,9 +41,12 @@ std::optional<qint64> number(const QByteArray &text)
 
 QByteArray serializeRecoveryCopy(const RecoveryCopy &copy)
 {
-    QByteArray out;
-    out.reserve(copy.utf8.size() + 512);
-    out += kMagic;
+    return recoveryCopyHeader(copy) + copy.utf8;
+}
+
+QByteArray recoveryCopyHeader(const RecoveryCopy &copy)
+{
+    QByteArray out = kMagic;
     out += "\nname " + encoded(copy.fileName);
     out += "\ntitle " + encoded(copy.title);
     out += "\ncodepage " + QByteArray::number(copy.codePage);
@@ -54,7 +57,6 @@ QByteArray serializeRecoveryCopy(const RecoveryCopy &copy)
     out += "\ndisk " + QByteArray::number(copy.disk.exists ? 1 : 0) + ' ' + QByteArray::number(copy.disk.size) + ' '
         + QByteArray::number(copy.disk.modifiedMs) + ' ' + (copy.disk.hash.isEmpty() ? QByteArray("-") : copy.disk.hash);
     out += "\ntext " + QByteArray::number(copy.utf8.size()) + '\n';
-    out += copy.utf8;
     return out;
 }
 

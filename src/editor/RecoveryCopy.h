@@ -22,5 +22,8 @@ struct RecoveryCopy {
 };
 
 QByteArray serializeRecoveryCopy(const RecoveryCopy &copy);
+// What comes before the text in a serialized copy (the text follows as it is), so that a
+// large text is written without being copied once more.
+QByteArray recoveryCopyHeader(const RecoveryCopy &copy);
 // Empty when the bytes are not a complete recovery copy.
 std::optional<RecoveryCopy> parseRecoveryCopy(const QByteArray &bytes);
