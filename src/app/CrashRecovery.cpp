@@ -73,7 +73,7 @@ void restore(TMainForm *window, RecoveryCopy copy)
     if (!form || !form->Editor)
         return;
     const bool fresh = form->Editor->FileName.isEmpty() && form->text().byteLength() == 0;
-    form->Editor->FileName = copy.fileName;
+    form->Editor->SetFileName(copy.fileName);
     form->PickHighlighter();
     const QFont font = sharedEditorFont();
     form->Editor->SetEditorFont(font.family(), font.pointSize());
