@@ -8,12 +8,8 @@ QByteArray diskContentHash(QByteArrayView bytes)
 {
     // Not a defence against anyone: it only tells whether the bytes are the same, and must
     // be quick on files of many megabytes.
-    const size_t a = qHashBits(bytes.data(), size_t(bytes.size()), 0x5157u);
-    const size_t b = qHashBits(bytes.data(), size_t(bytes.size()), 0x2b7e1516u);
-    QByteArray hash;
-    hash.append(reinterpret_cast<const char *>(&a), sizeof a);
-    hash.append(reinterpret_cast<const char *>(&b), sizeof b);
-    return hash.toHex();
+    const quint64 hash = qHashBits(bytes.data(), size_t(bytes.size()), 0x5157u);
+    return QByteArray::number(hash, 16);
 }
 
 DiskFileStamp diskStampNow(const QString &path)
