@@ -6,6 +6,7 @@
 #include "editor/SynEdit.h"
 #include "editor/frmEditor.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -85,6 +86,11 @@ void DiskWatch::checkNow()
     // The questions below run event loops, in which activation may ask for another check.
     if (m_checking) {
         m_checkAgain = true;
+        return;
+    }
+    // Not over another modal window (a file dialog, a message): once it has closed.
+    if (QApplication::activeModalWidget()) {
+        scheduleCheck(kSettleMs);
         return;
     }
     m_checking = true;
