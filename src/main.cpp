@@ -1,3 +1,4 @@
+#include "app/CrashRecovery.h"
 #include "app/Icons.h"
 #include "app/Translations.h"
 #include "app/frmMainWorkbook.h"
@@ -64,5 +65,8 @@ int main(int argc, char *argv[])
     // A closed window takes no more files: programs waiting for it open theirs themselves.
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &instance, &SingleInstance::stopListening);
     window.show();
+    // Copies of unsaved documents are kept while the program runs; those of a run that
+    // ended abnormally are offered back.
+    (new CrashRecovery(&window))->offerLeftCopies();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "app/frmMainWorkbook.h"
 
+#include "app/DiskWatch.h"
 #include "app/Icons.h"
 #include "app/SharedState.h"
 #include "app/dmCommands.h"
@@ -96,6 +97,8 @@ TWorkbookMainForm::TWorkbookMainForm(const QStringList &parameters, QWidget *par
     Panel1->setFixedWidth(qRound(65 * logicalDpiX() / 96.0));
     Edit1->setFixedHeight(qRound(20 * logicalDpiY() / 96.0));
     LoadSettings();
+    // Files changed or removed by other programs while they are open.
+    new DiskWatch(this);
 
     OpenCommandLineFiles(true);
 }

@@ -7,6 +7,8 @@
 #include "app/dmCommands.h"
 #include "editor/CaretColumn.h"
 #include "editor/DocumentCodePage.h"
+#include "editor/DocumentEvents.h"
+#include "editor/DocumentFileReading.h"
 #include "editor/Highlighters.h"
 #include "editor/SynEdit.h"
 #include "encoding/CodePages.h"
@@ -24,9 +26,6 @@
 
 namespace {
 bool g_shuttingDown = false;
-
-// Files above this size are refused with a message instead of exhausting memory.
-constexpr qint64 kLargestFile = qint64(1) << 30;
 
 QString lastPathComponent(const QString &name)
 {
@@ -287,6 +286,7 @@ TEditorForm::TEditorForm(QWidget *owner) : QWidget(owner)
             });
     connect(SynEditor, &TSynEdit::focusEntered, this, &TEditorForm::SynEditorEnter);
     connect(SynEditor, &TSynEdit::focusLeft, this, &TEditorForm::SynEditorExit);
+    emit DocumentEvents::instance().formCreated(this);
 }
 
 TEditorForm::~TEditorForm()
@@ -398,6 +398,8 @@ bool TEditorForm::WriteFile()
 
 bool TEditorForm::writeTo(const QString &fileName)
 {
+    if (!confirmOverwriteIfChangedOnDisk(fileName))
+        return false;
     const QByteArray utf8 = text().utf8();
     const int page = codePage();
     const bool unchanged = !SynEditor->isModified();
@@ -418,6 +420,7 @@ bool TEditorForm::writeTo(const QString &fileName)
                        QMessageBox::Critical);
         return false;
     }
+    setDiskStamp(fileName, diskStampOf(fileName, encoded.bytes));
     WorkPath = folderWithSeparator(fileName);
     text().setModified(false);
     return true;
@@ -517,28 +520,17 @@ bool TEditorForm::loadFile(const QString &fileName, QString *error)
         text().loadUtf8({});
         m_layout = TextLayout();
         setCodePage(CodePage::Undefined);
+        setDiskStamp(fileName, {});
         return true;
     }
-    QString reason;
     QByteArray bytes;
-    if (QFileInfo(fileName).isDir()) {
-        reason = QStringLiteral("To jest folder, a nie plik.");
-    } else if (file.size() > kLargestFile) {
-        reason = QStringLiteral("Plik jest zbyt duży (%1 MB); największy plik, jaki można otworzyć, ma %2 MB.")
-                     .arg(file.size() >> 20)
-                     .arg(kLargestFile >> 20);
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-    } else {
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            reason = file.errorString();
-    }
+    const QString reason = readDocumentFile(fileName, bytes);
     if (!reason.isEmpty()) {
         if (error)
             *error = reason;
         return false;
     }
+    setDiskStamp(fileName, diskStampOf(fileName, bytes));
     // The code page that the file's charset declaration names decides how its bytes read.
     DecodedDocument document = decodeDocumentBytes(bytes);
     bytes = QByteArray(); // free the file's bytes before the control copies the text

@@ -2,6 +2,8 @@
 // One open document: the form that hosts its editor control, and the editor object that
 // implements the document interfaces over that form.
 
+#include "editor/DiskFileStamp.h"
+#include "editor/DocumentCodePage.h"
 #include "editor/DocumentFile.h"
 #include "editor/SciText.h"
 #include "editor/SearchEngine.h"
@@ -160,6 +162,26 @@ public:
     void changeTextLayoutUndoably(const TextLayout &layout);
     void changeCodePageUndoably(int codePage);
 
+    // The document's file on disk (frmEditorDisk.cpp): as last loaded or saved, which the
+    // save compares with before it overwrites, and as last seen by the change check, which
+    // asks once about each version of the file.
+    struct DiskState {
+        QString path;
+        DiskFileStamp loaded;
+        DiskFileStamp seen;
+    };
+    const DiskState &diskState() const { return m_disk; }
+    void setDiskStamp(const QString &path, const DiskFileStamp &stamp);
+    void setSeenDiskStamp(const DiskFileStamp &stamp) { m_disk.seen = stamp; }
+    // False when the file changed on disk since it was loaded or saved and the user would
+    // rather not overwrite it.
+    bool confirmOverwriteIfChangedOnDisk(const QString &fileName);
+    // Loads the file's version again as one undoable step; the caret keeps its line.
+    bool reloadFromDisk(QString *error);
+    // Puts a whole decoded document in place of the text, as one undoable step or (for a
+    // document just made) without undo history.
+    void replaceDocument(DecodedDocument document, bool undoable);
+
     // Search and replace (frmEditorSearch.cpp). While false, the next search in this
     // document covers its whole scope; once anything was searched here, searches go on
     // from the caret.
@@ -200,6 +222,7 @@ private:
 
     const HighlighterInfo *m_highlighter = nullptr;
     TextLayout m_layout;
+    DiskState m_disk;
     // Before and after each undoable change of the layout or the code page; the undo step's
     // token is the index plus one.
     QList<std::pair<WriteBack, WriteBack>> m_writeBackChanges;

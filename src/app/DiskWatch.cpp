@@ -1,0 +1,161 @@
+#include "app/DiskWatch.h"
+
+#include "app/DiskChangeQuestion.h"
+#include "app/Prompts.h"
+#include "editor/DocumentEvents.h"
+#include "editor/SynEdit.h"
+#include "editor/frmEditor.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTabWidget> // frmEditor.h needs the complete type
+#include <QWidget>
+
+namespace {
+
+// A change is looked at a moment after it is reported: programs write files in several
+// steps, and some replace a file by removing it first.
+constexpr int kSettleMs = 300;
+
+QList<QPointer<TEditorForm>> documentForms()
+{
+    QList<QPointer<TEditorForm>> forms;
+    if (!EditorFactory)
+        return forms;
+    for (int i = 0; i < EditorFactory->EditorCount(); ++i)
+        if (auto *editor = dynamic_cast<TEditor *>(EditorFactory->EditorAt(i).get()); editor && editor->Form)
+            forms << editor->Form;
+    return forms;
+}
+
+} // namespace
+
+DiskWatch::DiskWatch(QWidget *window) : QObject(window), m_window(window)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &DiskWatch::checkNow);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString &path) {
+        m_reported.insert(path);
+        scheduleCheck(kSettleMs);
+    });
+    window->installEventFilter(this);
+    // Documents name their files when they are read or written; the watch follows them
+    // once the current work is done.
+    connect(&DocumentEvents::instance(), &DocumentEvents::fileRecorded, this,
+            [this]() { followDocuments(false); }, Qt::QueuedConnection);
+}
+
+bool DiskWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::WindowActivate)
+        scheduleCheck(0);
+    return QObject::eventFilter(watched, event);
+}
+
+void DiskWatch::scheduleCheck(int delayMs)
+{
+    if (!m_timer.isActive() || m_timer.remainingTime() > delayMs)
+        m_timer.start(delayMs);
+}
+
+void DiskWatch::followDocuments(bool force)
+{
+    QStringList names;
+    if (EditorFactory)
+        for (int i = 0; i < EditorFactory->EditorCount(); ++i)
+            if (const auto editor = EditorFactory->EditorAt(i); editor && !editor->GetFileName().isEmpty())
+                names << editor->GetFileName();
+    if (!force && names == m_followed)
+        return;
+    m_followed = names;
+    const QStringList watched = m_watcher.files();
+    const QSet<QString> wanted(names.cbegin(), names.cend());
+    for (const QString &path : watched)
+        if (!wanted.contains(path))
+            m_watcher.removePath(path);
+    for (const QString &path : wanted)
+        if (!watched.contains(path) && QFileInfo::exists(path))
+            m_watcher.addPath(path);
+}
+
+void DiskWatch::checkNow()
+{
+    // The questions below run event loops, in which activation may ask for another check.
+    if (m_checking) {
+        m_checkAgain = true;
+        return;
+    }
+    // Not over another modal window (a file dialog, a message): once it has closed.
+    if (QApplication::activeModalWidget()) {
+        scheduleCheck(kSettleMs);
+        return;
+    }
+    m_checking = true;
+    const QSet<QString> reported = std::exchange(m_reported, {});
+    // A file replaced or removed is no longer watched: watch its name again.
+    for (const QString &path : reported)
+        m_watcher.removePath(path);
+
+    struct Found {
+        QPointer<TEditorForm> form;
+        DiskFileStamp current;
+    };
+    QList<Found> changed;
+    QList<ChangedFile> changedFiles;
+    QStringList removedNames;
+    for (const QPointer<TEditorForm> &form : documentForms()) {
+        const QString fileName = form->Editor ? form->Editor->FileName : QString();
+        const TEditorForm::DiskState &disk = form->diskState();
+        if (fileName.isEmpty() || fileName != disk.path)
+            continue;
+        const DiskCheck check = checkDiskFile(disk.seen, fileName, reported.contains(fileName));
+        switch (check.change) {
+        case DiskChange::None:
+            form->setSeenDiskStamp(check.current);
+            break;
+        case DiskChange::Removed:
+            // Said once: the document keeps its text, now unsaved.
+            form->setSeenDiskStamp(check.current);
+            form->text().setModifiedUntilSaved();
+            removedNames << QDir::toNativeSeparators(fileName);
+            break;
+        case DiskChange::Changed:
+            changed << Found{form, check.current};
+            changedFiles << ChangedFile{QDir::toNativeSeparators(fileName), form->SynEditor->isModified()};
+            break;
+        }
+    }
+
+    if (!removedNames.isEmpty())
+        prompts().tell(m_window, QStringLiteral("Uwaga"), removedFilesMessage(removedNames), QMessageBox::Warning);
+    if (!changed.isEmpty()) {
+        if (changed.size() == 1)
+            changed.constFirst().form->ShowEditor();
+        const DiskQuestion question = diskChangeQuestion(changedFiles);
+        const auto answer = prompts().ask(m_window, question.caption, question.text, QMessageBox::Question,
+                                          question.buttons, question.defaultButton);
+        const QList<bool> reload = filesToReload(changedFiles, answer);
+        for (qsizetype i = 0; i < changed.size(); ++i) {
+            TEditorForm *form = changed.at(i).form;
+            if (!form)
+                continue; // closed meanwhile
+            QString error;
+            if (!reload.at(i)) {
+                form->setSeenDiskStamp(changed.at(i).current);
+            } else if (!form->reloadFromDisk(&error)) {
+                form->setSeenDiskStamp(changed.at(i).current);
+                prompts().tell(m_window, QStringLiteral("Błąd odczytu"),
+                               QStringLiteral("Nie można wczytać pliku „%1”.\r\n\r\n%2")
+                                   .arg(changedFiles.at(i).name, error),
+                               QMessageBox::Critical);
+            }
+        }
+    }
+    followDocuments(true);
+    m_checking = false;
+    if (std::exchange(m_checkAgain, false))
+        scheduleCheck(0);
+}

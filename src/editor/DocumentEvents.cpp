@@ -1,0 +1,7 @@
+#include "editor/DocumentEvents.h"
+
+DocumentEvents &DocumentEvents::instance()
+{
+    static DocumentEvents events;
+    return events;
+}
