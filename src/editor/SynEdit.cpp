@@ -1,5 +1,7 @@
 #include "editor/SynEdit.h"
 
+#include "editor/EditorAccessibility.h"
+
 #include <Qsci/qscilexer.h>
 #include <QAccessible>
 #include <QFocusEvent>
@@ -20,6 +22,7 @@ QKeySequence sequenceOf(const QKeyEvent *event)
 
 TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
 {
+    installEditorAccessibility();
     setUtf8(true);
     setEolMode(QsciScintilla::EolWindows);
     setEolVisibility(false);
@@ -69,6 +72,10 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
     connect(this, &QsciScintilla::textChanged, this, &TSynEdit::scheduleContentChanged);
     updateMarginWidth();
 
+    // The text is coloured in the background, a slice at a time, and a repaint colours no
+    // more than a slice: Ctrl+End in a large page shows the end at once, its colours follow.
+    SendScintilla(SCI_SETIDLESTYLING, static_cast<unsigned long>(SC_IDLESTYLING_ALL));
+
     setBraceMatching(QsciScintilla::SloppyBraceMatch);
     setCaretLineVisible(false);
     setEditorFont(QStringLiteral("Courier New"), 10);
@@ -78,6 +85,16 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
     SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>('D' + (SCMOD_CTRL << 16)));
     SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>('L' + (SCMOD_CTRL << 16)));
     SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>('U' + (SCMOD_CTRL << 16)));
+}
+
+void TSynEdit::recolor(int start, int)
+{
+    // Setting a highlighter colours the whole text at once here (seconds in a large page);
+    // instead the control starts colouring again from start, as it does after an edit.
+    const long from = qMax(0, start);
+    if (SendScintilla(SCI_GETENDSTYLED) > from)
+        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(from), 0L);
+    viewport()->update();
 }
 
 void TSynEdit::scheduleContentChanged()
