@@ -6,6 +6,9 @@
 
 namespace {
 
+// Whether an assistive tool listens, as the last activation change said.
+bool g_toolListening = false;
+
 bool isEditorControl(const QObject *object)
 {
     return object && object->isWidgetType() && object->inherits("TSynEdit");
@@ -19,7 +22,7 @@ public:
 
 QAccessibleInterface *plainEditorInterface(const QString &className, QObject *object)
 {
-    if (className != QLatin1String("TSynEdit") || !isEditorControl(object) || QAccessible::isActive())
+    if (className != QLatin1String("TSynEdit") || !isEditorControl(object) || g_toolListening)
         return nullptr;
     return new PlainEditorInterface(static_cast<QWidget *>(object));
 }
@@ -29,6 +32,7 @@ class DropPlainInterfaces : public QAccessible::ActivationObserver {
 public:
     void accessibilityActiveChanged(bool active) override
     {
+        g_toolListening = active;
         if (!active)
             return;
         for (QWidget *widget : QApplication::allWidgets()) {
@@ -49,6 +53,7 @@ void installEditorAccessibility()
     if (installed)
         return;
     installed = true;
+    g_toolListening = QAccessible::isActive();
     QAccessible::installFactory(plainEditorInterface);
     static DropPlainInterfaces observer;
     QAccessible::installActivationObserver(&observer);
