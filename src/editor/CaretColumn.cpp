@@ -2,18 +2,6 @@
 
 #include <Qsci/qsciscintilla.h>
 
-namespace {
-// Code points in well-formed UTF-8: every byte but the continuation bytes starts one.
-long utf8Characters(const char *text, long length)
-{
-    long count = 0;
-    for (long i = 0; i < length; ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-} // namespace
-
 CaretColumnCache *CaretColumnCache::of(QsciScintilla *control)
 {
     if (auto *cache = control->findChild<CaretColumnCache *>(QString(), Qt::FindDirectChildrenOnly))
@@ -24,8 +12,8 @@ CaretColumnCache *CaretColumnCache::of(QsciScintilla *control)
 CaretColumnCache::CaretColumnCache(QsciScintilla *control) : QObject(control), m_control(control)
 {
     connect(control, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int modificationType, const char *text, int length, int, int, int, int, int, int) {
-                textModified(position, modificationType, text, length);
+            [this](int position, int modificationType, const char *, int length, int, int, int, int, int, int) {
+                textModified(position, modificationType, length);
             });
     // The control says so before each change it reports, and code that changes the text
     // with the control's notifications off says so afterwards: a change that no
@@ -38,13 +26,22 @@ long CaretColumnCache::countCharacters(long from, long to) const
     return m_control->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, static_cast<unsigned long>(from), to);
 }
 
-void CaretColumnCache::textModified(long position, int modificationType, const char *text, long length)
+void CaretColumnCache::countPendingInsertion()
+{
+    if (m_pendingLength > 0 && m_lineStart >= 0)
+        m_column += countCharacters(m_pendingPosition, m_pendingPosition + m_pendingLength);
+    m_pendingLength = 0;
+}
+
+void CaretColumnCache::textModified(long position, int modificationType, long length)
 {
     using Sci = QsciScintillaBase;
     if (!(modificationType & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT | Sci::SC_MOD_BEFOREINSERT
                               | Sci::SC_MOD_BEFOREDELETE)))
         return;
     m_unexplainedChange = false;
+    // An insertion reported before it was made is in the text by the next report.
+    countPendingInsertion();
     // Each change is reported before it is made (and, for assistive tools, once more after);
     // the remembered positions follow the first report.
     const bool inserting = modificationType & Sci::SC_MOD_BEFOREINSERT;
@@ -54,11 +51,10 @@ void CaretColumnCache::textModified(long position, int modificationType, const c
     if (inserting) {
         if (position < m_lineStart) {
             m_lineStart += length;
-        } else if (text) {
-            m_column += utf8Characters(text, length);
         } else {
-            m_lineStart = -1;
-            return;
+            // Its characters are counted once it is in the text.
+            m_pendingPosition = position;
+            m_pendingLength = length;
         }
         m_position += length;
         return;
@@ -77,6 +73,7 @@ void CaretColumnCache::textModified(long position, int modificationType, const c
 
 long CaretColumnCache::column(long lineStart, long position)
 {
+    countPendingInsertion();
     if (m_unexplainedChange) {
         m_unexplainedChange = false;
         m_lineStart = -1;

@@ -26,12 +26,16 @@ public:
 private:
     explicit CaretColumnCache(QsciScintilla *control);
     long countCharacters(long from, long to) const;
-    void textModified(long position, int modificationType, const char *text, long length);
+    void textModified(long position, int modificationType, long length);
+    void countPendingInsertion();
 
     QsciScintilla *m_control;
     long m_lineStart = -1; // -1: nothing remembered
     long m_position = 0;
     long m_column = 0;
+    // An insertion before the remembered position, reported before it was made.
+    long m_pendingPosition = 0;
+    long m_pendingLength = 0;
     // The control said the text changed, and no notification said where yet.
     bool m_unexplainedChange = false;
 };

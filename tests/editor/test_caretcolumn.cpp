@@ -63,6 +63,7 @@ void CaretColumnTest::columnFollowsEdits()
         text += "Zażółć gęślą jaźń <B>ważne</B> ";
     text = "<P>\r\n" + text + "\r\n" + text + "\r\nkoniec";
     send(control, Sci::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), reinterpret_cast<long>(text.constData()));
+    send(control, Sci::SCI_EMPTYUNDOBUFFER);
 
     const QList<QByteArray> insertions = {"x", "ł", "ąę ść", "\r\n", "a\r\nb", "\r", "\n", "𝄞"};
     QRandomGenerator random(seed);
