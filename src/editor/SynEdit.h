@@ -50,6 +50,7 @@ protected:
 
 private:
     void updateMarginWidth();
+    void colourViewAhead();
     void scheduleContentChanged();
     bool m_contentChangePending = false;
     bool m_showSpecialChars = false;

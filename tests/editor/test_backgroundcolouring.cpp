@@ -1,4 +1,4 @@
-// A large page in the real main window: Ctrl+End shows the end at once, and the colours
+// A large page in the real main window: Ctrl+End shows the end at once, coloured, and the colours
 // that the control adds in the background, with no key pressed, are the ones that colouring
 // the whole page in one go gives.
 
@@ -85,6 +85,9 @@ void BackgroundColouringTest::endOfLargePageShownThenColouredInTheBackground()
     const long lastShown = send(control, Sci::SCI_GETFIRSTVISIBLELINE) + send(control, Sci::SCI_LINESONSCREEN);
     QVERIFY2(lastShown >= lines - 1, "the last line is in view");
     QCOMPARE(send(control, Sci::SCI_GETCURRENTPOS), send(control, Sci::SCI_GETLENGTH));
+    // What is shown is coloured at once, before the background colouring gets there.
+    const long length = send(control, Sci::SCI_GETLENGTH);
+    QVERIFY(send(control, Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(length - 1)) != 0);
 
     // No key pressed: the control goes on colouring while the program is idle.
     QTRY_VERIFY_WITH_TIMEOUT(colouredToTheEnd(control), 60000);
