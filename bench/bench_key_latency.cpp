@@ -150,13 +150,18 @@ int main(int argc, char *argv[])
     }
     auto wanted = [&](const char *name) { return filter.isEmpty() || QByteArray(name).contains(filter); };
 
+    // Only the pages that the chosen cases use are made (under callgrind every one counts).
+    const bool pageCases = wanted("ctrl+end first") || wanted("ctrl+end") || wanted("ctrl+home") || wanted("pagedown") || wanted("type at end")
+        || wanted("switch");
     QTemporaryDir dir;
-    const QString page50 = writePage(dir, "page50.htm", bench::generatedPage(50 << 20));
-    const QString other50 = writePage(dir, "other50.htm", bench::generatedPage(50 << 20));
-    QByteArray line = bench::generatedPage(10 << 20);
-    line.replace("\r\n", " ");
-    const QString line10 = writePage(dir, "line10.htm", line);
-    line.clear();
+    const QString page50 = pageCases ? writePage(dir, "page50.htm", bench::generatedPage(50 << 20)) : QString();
+    const QString other50 = wanted("switch") ? writePage(dir, "other50.htm", bench::generatedPage(50 << 20)) : QString();
+    QString line10;
+    if (wanted("line")) {
+        QByteArray line = bench::generatedPage(10 << 20);
+        line.replace("\r\n", " ");
+        line10 = writePage(dir, "line10.htm", line);
+    }
 
     PaintCounter counter;
     paintCounter = &counter;
@@ -179,13 +184,14 @@ int main(int argc, char *argv[])
         QTest::keyClick(form->SynEditor, k, modifiers);
     };
 
-    TEditorForm *page = open(page50);
+    TEditorForm *page = pageCases ? open(page50) : nullptr;
     if (wanted("ctrl+end first")) {
         const Press first = measure([&] { key(page, Qt::Key_End, Qt::ControlModifier); });
         report("Ctrl+End, first, 50 MB page", {first});
         std::printf("  then coloured to the end in the background after %.0f ms\n", colourToTheEnd(page->SynEditor));
     }
-    colourToTheEnd(page->SynEditor);
+    if (page)
+        colourToTheEnd(page->SynEditor);
     if (wanted("ctrl+end") || wanted("ctrl+home")) {
         std::vector<Press> ends, homes;
         for (int i = 0; i < Presses; ++i) {
