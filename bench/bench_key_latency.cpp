@@ -2,7 +2,11 @@
 // repaint that shows its result. Every case presses its key 50 times and prints the median
 // and the worst press, split between the editor control (handling the key and painting) and
 // the program's own idle work (enable rules, status bar, caret column, character code).
-// Run by hand: ./build/bench_key_latency [case-name-filter]
+// The control colours the text in the background; every case but the first Ctrl+End starts
+// once that is done, so that the figures are the cost of the key itself.
+// Run by hand: ./build/bench_key_latency [--presses N] [case-name-filter]
+// Under callgrind, only the presses are counted:
+//   valgrind --tool=callgrind --collect-atstart=no ./build/bench_key_latency --presses 3 "10 MB line"
 
 #include "BenchSupport.h"
 #include "app/ActionList.h"
@@ -15,38 +19,79 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 namespace {
 
-constexpr int Presses = 50;
+int Presses = 50;
+
+// Counts the repaints of the editors' text areas, so that a press that painted nothing shows.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+PaintCounter *paintCounter = nullptr;
+int pressesWithoutPaint = 0;
 
 struct Press {
     double controlMs = 0; // the key's own handling and the repaint
-    double idleMs = 0;    // the program's idle pass after it
+    double idleMs = 0;    // the program's own work: change handlers and the idle pass
     double total() const { return controlMs + idleMs; }
 };
 
 double msSince(const QElapsedTimer &timer) { return timer.nsecsElapsed() / 1e6; }
 
-// One press: the key goes to the control, the idle pass runs as the event loop would run it
-// before waiting, and the posted repaint is carried out.
+// One press: the key goes to the control; the program's change handlers (queued by the
+// control) and its idle pass run as the event loop would run them before waiting; then the
+// posted repaint is carried out.
 Press measure(const std::function<void()> &press)
 {
     Press result;
+    const int paintsBefore = paintCounter->paints;
+    CALLGRIND_TOGGLE_COLLECT;
     QElapsedTimer timer;
     timer.start();
     press();
     result.controlMs = msSince(timer);
     timer.restart();
+    for (QWidget *top : QApplication::topLevelWidgets())
+        for (TSynEdit *control : top->findChildren<TSynEdit *>())
+            control->flushContentChanged();
     IdleHooks::runNow();
     result.idleMs = msSince(timer);
     timer.restart();
     QCoreApplication::processEvents();
     result.controlMs += msSince(timer);
+    CALLGRIND_TOGGLE_COLLECT;
+    if (paintCounter->paints == paintsBefore)
+        ++pressesWithoutPaint;
     return result;
+}
+
+// Lets the control finish colouring in the background.
+double colourToTheEnd(TSynEdit *control)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (control->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED)
+           < control->SendScintilla(QsciScintillaBase::SCI_GETLENGTH))
+        QCoreApplication::processEvents();
+    return msSince(timer);
 }
 
 double median(std::vector<double> values)
@@ -67,6 +112,9 @@ void report(const char *name, const std::vector<Press> &presses)
                 median(total), *std::max_element(total.begin(), total.end()), median(control),
                 *std::max_element(control.begin(), control.end()), median(idle),
                 *std::max_element(idle.begin(), idle.end()));
+    if (pressesWithoutPaint > 0)
+        std::printf("  (%d presses painted nothing)\n", pressesWithoutPaint);
+    pressesWithoutPaint = 0;
     std::fflush(stdout);
 }
 
@@ -93,17 +141,30 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QByteArray filter = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    QByteArray filter;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--presses") == 0 && i + 1 < argc)
+            Presses = qMax(1, QByteArray(argv[++i]).toInt());
+        else
+            filter = argv[i];
+    }
     auto wanted = [&](const char *name) { return filter.isEmpty() || QByteArray(name).contains(filter); };
 
+    // Only the pages that the chosen cases use are made (under callgrind every one counts).
+    const bool pageCases = wanted("ctrl+end first") || wanted("ctrl+end") || wanted("ctrl+home") || wanted("pagedown") || wanted("type at end")
+        || wanted("switch");
     QTemporaryDir dir;
-    const QString page50 = writePage(dir, "page50.htm", bench::generatedPage(50 << 20));
-    const QString other50 = writePage(dir, "other50.htm", bench::generatedPage(50 << 20));
-    QByteArray line = bench::generatedPage(10 << 20);
-    line.replace("\r\n", " ");
-    const QString line10 = writePage(dir, "line10.htm", line);
-    line.clear();
+    const QString page50 = pageCases ? writePage(dir, "page50.htm", bench::generatedPage(50 << 20)) : QString();
+    const QString other50 = wanted("switch") ? writePage(dir, "other50.htm", bench::generatedPage(50 << 20)) : QString();
+    QString line10;
+    if (wanted("line")) {
+        QByteArray line = bench::generatedPage(10 << 20);
+        line.replace("\r\n", " ");
+        line10 = writePage(dir, "line10.htm", line);
+    }
 
+    PaintCounter counter;
+    paintCounter = &counter;
     TWorkbookMainForm window({});
     window.resize(1000, 700);
     window.show();
@@ -115,6 +176,7 @@ int main(int argc, char *argv[])
         auto *form = window.pctrlMain->currentWidget()->findChild<TEditorForm *>();
         form->SetActive(true); // offscreen windows do not always pass the focus on
         form->SynEditor->setFocus();
+        form->SynEditor->viewport()->installEventFilter(paintCounter);
         QCoreApplication::processEvents();
         return form;
     };
@@ -122,11 +184,14 @@ int main(int argc, char *argv[])
         QTest::keyClick(form->SynEditor, k, modifiers);
     };
 
-    TEditorForm *page = open(page50);
+    TEditorForm *page = pageCases ? open(page50) : nullptr;
     if (wanted("ctrl+end first")) {
         const Press first = measure([&] { key(page, Qt::Key_End, Qt::ControlModifier); });
         report("Ctrl+End, first, 50 MB page", {first});
+        std::printf("  then coloured to the end in the background after %.0f ms\n", colourToTheEnd(page->SynEditor));
     }
+    if (page)
+        colourToTheEnd(page->SynEditor);
     if (wanted("ctrl+end") || wanted("ctrl+home")) {
         std::vector<Press> ends, homes;
         for (int i = 0; i < Presses; ++i) {
@@ -145,13 +210,14 @@ int main(int argc, char *argv[])
         report("type at the end, 50 MB page", repeat(Presses, [&](int) { key(page, Qt::Key_X); }));
     }
     if (wanted("switch")) {
-        open(other50);
+        colourToTheEnd(open(other50)->SynEditor);
         report("switch between two 50 MB pages", repeat(Presses, [&](int i) {
                    window.pctrlMain->setCurrentIndex(i % 2 == 0 ? 0 : 1);
                }));
     }
     if (wanted("line")) {
         TEditorForm *single = open(line10);
+        colourToTheEnd(single->SynEditor);
         const long middle = single->SynEditor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) / 2;
         single->SynEditor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, middle);
         QCoreApplication::processEvents();

@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
         IdleHooks::runNow();
     const double idleUs = timer.nsecsElapsed() / 1000.0 / 1000.0;
 
-    // Going to the end colours everything up to it once.
+    // Going to the end shows it at once; the colouring goes on in the background.
     timer.restart();
     form->SynEditor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
     QCoreApplication::processEvents();
@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
     std::printf("peak memory growth   %8.1f MB (%.2f x the file)\n", bench::megabytes(peak - before),
                 double(peak - before) / double(fileSize));
     std::printf("idle refresh         %8.1f us\n", idleUs);
-    std::printf("go to the end        %8lld ms (colours the whole file once)\n", (long long)endMs);
+    std::printf("go to the end        %8lld ms (colouring goes on in the background)\n", (long long)endMs);
     std::printf("type a character     %8.1f us (with idle refresh)\n", typeUs);
     form->text().setModified(false);
     return 0;

@@ -4,8 +4,10 @@
 // Counting the characters from the start of the line to the caret costs the length of
 // the line; in a document of one 100 MB line that is far too slow for the refresh that
 // runs after every key. The last answer is remembered, and the next one counts only the
-// characters between the remembered position and the new one, until a change of the text
-// before the remembered position makes it useless.
+// characters between the remembered position and the new one. An edit between the line's
+// start and the remembered position moves the answer by what it inserted or removed; an
+// edit before the line moves the positions; only an edit across the remembered position,
+// or one the control did not report, makes the next answer count from the line's start.
 
 #include <QObject>
 
@@ -24,10 +26,16 @@ public:
 private:
     explicit CaretColumnCache(QsciScintilla *control);
     long countCharacters(long from, long to) const;
-    void textModified(int position, int modificationType);
+    void textModified(long position, int modificationType, long length);
+    void countPendingInsertion();
 
     QsciScintilla *m_control;
     long m_lineStart = -1; // -1: nothing remembered
     long m_position = 0;
     long m_column = 0;
+    // An insertion before the remembered position, reported before it was made.
+    long m_pendingPosition = 0;
+    long m_pendingLength = 0;
+    // The control said the text changed, and no notification said where yet.
+    bool m_unexplainedChange = false;
 };

@@ -1,5 +1,7 @@
 #include "editor/SynEdit.h"
 
+#include "editor/EditorAccessibility.h"
+
 #include <Qsci/qscilexer.h>
 #include <QAccessible>
 #include <QFocusEvent>
@@ -20,6 +22,7 @@ QKeySequence sequenceOf(const QKeyEvent *event)
 
 TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
 {
+    installEditorAccessibility();
     setUtf8(true);
     setEolMode(QsciScintilla::EolWindows);
     setEolVisibility(false);
@@ -69,6 +72,14 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
     connect(this, &QsciScintilla::textChanged, this, &TSynEdit::scheduleContentChanged);
     updateMarginWidth();
 
+    // The text is coloured in the background, a slice at a time, and a repaint colours no
+    // more than a slice: Ctrl+End in a large page shows the end at once, its colours follow.
+    SendScintilla(SCI_SETIDLESTYLING, static_cast<unsigned long>(SC_IDLESTYLING_ALL));
+    // The view went far ahead of the colouring: the lines in view are coloured at once, as
+    // if the text before them ended in plain mark-up; the background colouring corrects
+    // them if it did not when it gets there. (Sent before the repaint that shows them.)
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &TSynEdit::colourViewAhead);
+
     setBraceMatching(QsciScintilla::SloppyBraceMatch);
     setCaretLineVisible(false);
     setEditorFont(QStringLiteral("Courier New"), 10);
@@ -78,6 +89,36 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
     SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>('D' + (SCMOD_CTRL << 16)));
     SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>('L' + (SCMOD_CTRL << 16)));
     SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>('U' + (SCMOD_CTRL << 16)));
+}
+
+void TSynEdit::recolor(int start, int)
+{
+    // Setting a highlighter colours the whole text at once here (seconds in a large page);
+    // instead the control starts colouring again from start, as it does after an edit.
+    const long from = qMax(0, start);
+    if (SendScintilla(SCI_GETENDSTYLED) > from)
+        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(from), 0L);
+    viewport()->update();
+}
+
+void TSynEdit::colourViewAhead()
+{
+    // Further ahead than this the background colouring needs more than a moment.
+    constexpr long kFarAhead = 256 * 1024;
+    if (!lexer())
+        return;
+    const long coloured = SendScintilla(SCI_GETENDSTYLED);
+    const long firstLine = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    const long viewStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(firstLine));
+    if (viewStart - coloured < kFarAhead)
+        return;
+    const long lastLine = firstLine + SendScintilla(SCI_LINESONSCREEN) + 1;
+    const long viewEnd = lastLine >= SendScintilla(SCI_GETLINECOUNT)
+        ? SendScintilla(SCI_GETLENGTH)
+        : SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lastLine));
+    SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(viewStart), viewEnd);
+    // The control goes on from where its colouring really ended.
+    SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(coloured), 0L);
 }
 
 void TSynEdit::scheduleContentChanged()

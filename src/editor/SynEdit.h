@@ -31,6 +31,9 @@ public:
     // spaces, so that text put in at the caret lands where the caret shows.
     void fillVirtualSpace();
 
+    // Colours the text again from start on, as the control colours: what is shown first.
+    void recolor(int start = 0, int end = -1) override;
+
 signals:
     // The text is about to change at the byte position.
     void textAboutToChange(int position);
@@ -47,6 +50,7 @@ protected:
 
 private:
     void updateMarginWidth();
+    void colourViewAhead();
     void scheduleContentChanged();
     bool m_contentChangePending = false;
     bool m_showSpecialChars = false;
