@@ -72,9 +72,6 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
     connect(this, &QsciScintilla::textChanged, this, &TSynEdit::scheduleContentChanged);
     updateMarginWidth();
 
-    // The text is coloured in the background, a slice at a time, and a repaint colours no
-    // more than a slice: Ctrl+End in a large page shows the end at once, its colours follow.
-    SendScintilla(SCI_SETIDLESTYLING, static_cast<unsigned long>(SC_IDLESTYLING_ALL));
     // The view went far ahead of the colouring: the lines in view are coloured at once, as
     // if the text before them ended in plain mark-up; the background colouring corrects
     // them if it did not when it gets there. (Sent before the repaint that shows them.)
@@ -89,6 +86,17 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
     SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>('D' + (SCMOD_CTRL << 16)));
     SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>('L' + (SCMOD_CTRL << 16)));
     SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>('U' + (SCMOD_CTRL << 16)));
+}
+
+void TSynEdit::setLexer(QsciLexer *lexer)
+{
+    QsciScintilla::setLexer(lexer);
+    // With a highlighter the text is coloured in the background, a slice at a time, and a
+    // repaint colours no more than a slice: Ctrl+End in a large page shows the end at once,
+    // its colours follow. Without one nothing ever colours the text, so background colouring
+    // would never end and would keep the event loop busy: it is off then.
+    SendScintilla(SCI_SETIDLESTYLING,
+                  static_cast<unsigned long>(lexer ? SC_IDLESTYLING_ALL : SC_IDLESTYLING_NONE));
 }
 
 void TSynEdit::recolor(int start, int)

@@ -33,6 +33,7 @@ public:
 
     // Colours the text again from start on, as the control colours: what is shown first.
     void recolor(int start = 0, int end = -1) override;
+    void setLexer(QsciLexer *lexer = nullptr) override;
 
 signals:
     // The text is about to change at the byte position.
