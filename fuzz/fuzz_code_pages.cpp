@@ -33,6 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input = fuzz::bytes(data, size);
     for (int codePage : {CodePage::Windows1250, CodePage::Iso88592, CodePage::Utf8, CodePage::Undefined}) {
         const LoadedText loaded = decodeFileBytes(input, codePage);
+        // Large files are decoded a piece at a time: the planned size and the pieces must
+        // give the whole text, wherever they are cut.
+        const FileDecoding decoding = planFileDecoding(input, codePage);
+        fuzz::check(decoding.textSize == loaded.utf8.size(), "the planned size is the text's size");
+        const qsizetype pieceSize = size > 0 ? 1 + data[0] % 16 : 1;
+        QByteArray pieces;
+        for (qsizetype at = decoding.textBegin; at < decoding.textEnd;) {
+            const qsizetype end = decodingPieceEnd(input, at + pieceSize, decoding.textEnd);
+            fuzz::check(end > at, "every piece holds a byte");
+            appendDecodedPiece(pieces, decoding, input.constData() + at, end - at);
+            at = end;
+        }
+        fuzz::check(pieces == loaded.utf8, "pieces decode to the whole text");
         fuzz::check(isWellFormedUtf8(loaded.utf8.constData(), loaded.utf8.size()), "the editor's text is UTF-8");
         const QByteArray written = reEncode(loaded, codePage);
         // UTF-8 pages read stray bytes as Windows-1250 characters and write them as UTF-8, so

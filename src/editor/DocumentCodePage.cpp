@@ -7,18 +7,24 @@ namespace {
 constexpr QByteArrayView Utf8ByteOrderMark("\xEF\xBB\xBF", 3);
 } // namespace
 
-DecodedDocument decodeDocumentBytes(const QByteArray &bytes)
+PlannedDocument planDocumentDecoding(QByteArrayView bytes)
 {
-    DecodedDocument document;
+    PlannedDocument document;
     document.codePage = detectCodePageInBytes(bytes);
     const bool readAsUtf8 = document.codePage == CodePage::Utf8
-        || (document.codePage == CodePage::Undefined && isWellFormedUtf8(bytes.constData(), bytes.size()));
-    if (readAsUtf8 && bytes.startsWith(Utf8ByteOrderMark)) {
-        document.loaded = decodeFileBytes(bytes.sliced(Utf8ByteOrderMark.size()), document.codePage);
-        document.loaded.layout.utf8ByteOrderMark = true;
-    } else {
-        document.loaded = decodeFileBytes(bytes, document.codePage);
-    }
+        || (document.codePage == CodePage::Undefined && isWellFormedUtf8(bytes.data(), bytes.size()));
+    const bool byteOrderMark = readAsUtf8 && bytes.startsWith(Utf8ByteOrderMark);
+    document.decoding = planFileDecoding(bytes, document.codePage, byteOrderMark ? Utf8ByteOrderMark.size() : 0);
+    document.decoding.layout.utf8ByteOrderMark = byteOrderMark;
+    return document;
+}
+
+DecodedDocument decodeDocumentBytes(const QByteArray &bytes)
+{
+    const PlannedDocument planned = planDocumentDecoding(bytes);
+    DecodedDocument document;
+    document.codePage = planned.codePage;
+    document.loaded = decodeFileBytes(bytes, planned.decoding);
     return document;
 }
 

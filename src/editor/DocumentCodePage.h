@@ -16,6 +16,13 @@ struct DecodedDocument {
 // text read as UTF-8 is left out of the text and remembered in the layout.
 DecodedDocument decodeDocumentBytes(const QByteArray &bytes);
 
+// The same decision, to be carried out a piece at a time (see FileDecoding).
+struct PlannedDocument {
+    FileDecoding decoding;
+    int codePage = 255;
+};
+PlannedDocument planDocumentDecoding(QByteArrayView bytes);
+
 // Whether a document of this code page and layout is written as UTF-8.
 bool writesUtf8(const TextLayout &layout, int codePage);
 

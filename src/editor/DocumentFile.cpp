@@ -2,6 +2,7 @@
 
 #include "encoding/CodePages.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -90,51 +91,93 @@ LineBreakStyle detectLineBreakStyle(const char *data, qsizetype size)
     return LineBreakStyle::CrLf;
 }
 
-LoadedText decodeFileBytes(const QByteArray &bytes, int codePage)
+FileDecoding planFileDecoding(QByteArrayView bytes, int codePage, qsizetype textBegin)
 {
-    LoadedText loaded;
-    TextLayout &layout = loaded.layout;
-    const char *data = bytes.constData();
-    layout.style = detectLineBreakStyle(data, bytes.size());
-    layout.finalBreak = finalBreakOf(data, bytes.size());
-    const qsizetype size = bytes.size() - layout.finalBreak.size();
+    FileDecoding decoding;
+    TextLayout &layout = decoding.layout;
+    const char *data = bytes.data() + textBegin;
+    const qsizetype available = bytes.size() - textBegin;
+    layout.style = detectLineBreakStyle(data, available);
+    layout.finalBreak = finalBreakOf(data, available);
+    decoding.textBegin = textBegin;
+    decoding.textEnd = bytes.size() - layout.finalBreak.size();
+    const qsizetype size = decoding.textEnd - textBegin;
 
     // First the characters, as UTF-8.
-    QByteArray decoded;
-    const QByteArray *utf8 = &bytes;
     if (codePage == CodePage::Windows1250 || codePage == CodePage::Iso88592) {
-        decoded.reserve(size + size / 8);
-        appendEightBitAsUtf8(decoded, data, size, codePage);
-        utf8 = &decoded;
+        decoding.characters = FileDecoding::Characters::EightBit;
+        decoding.eightBitCodePage = codePage;
+        decoding.textSize = eightBitAsUtf8Size(data, size, codePage);
+    } else if (isWellFormedUtf8(data, size)) {
+        decoding.textSize = size;
     } else if (codePage == CodePage::Utf8) {
-        decoded.reserve(size);
-        appendDeclaredUtf8(decoded, data, size);
-        utf8 = &decoded;
-    } else if (!isWellFormedUtf8(data, size)) {
+        decoding.characters = FileDecoding::Characters::DeclaredUtf8;
+        decoding.textSize = declaredUtf8Size(data, size);
+    } else {
         layout.undefinedAsWindows1250 = true;
-        decoded.reserve(size + size / 8);
-        appendEightBitAsUtf8(decoded, data, size, CodePage::Windows1250);
-        utf8 = &decoded;
+        decoding.characters = FileDecoding::Characters::EightBit;
+        decoding.eightBitCodePage = CodePage::Windows1250;
+        decoding.textSize = eightBitAsUtf8Size(data, size, CodePage::Windows1250);
     }
-    const qsizetype utf8Size = utf8 == &bytes ? size : utf8->size();
+    // Then the line breaks, CR LF inside: each lone one gains a byte.
+    if (layout.style == LineBreakStyle::Lf || layout.style == LineBreakStyle::Cr)
+        decoding.textSize += std::count(data, data + size, layout.style == LineBreakStyle::Lf ? '\n' : '\r');
+    return decoding;
+}
 
-    // Then the line breaks, CR LF inside.
-    switch (layout.style) {
-    case LineBreakStyle::Lf:
-    case LineBreakStyle::Cr: {
-        const char from = layout.style == LineBreakStyle::Lf ? '\n' : '\r';
-        loaded.utf8.reserve(utf8Size + utf8Size / 16 + 16);
-        appendWithCrLf(loaded.utf8, utf8->constData(), utf8Size, from);
-        break;
+qsizetype decodingPieceEnd(QByteArrayView bytes, qsizetype wanted, qsizetype textEnd)
+{
+    for (qsizetype end = qMax<qsizetype>(1, qMin(wanted, textEnd)); end < textEnd; ++end) {
+        const auto before = static_cast<unsigned char>(bytes[end - 1]);
+        if (before < 0x80 && before != '\r')
+            return end;
     }
-    default:
-        if (utf8 == &bytes)
-            loaded.utf8 = bytes.left(size);
+    return textEnd;
+}
+
+void appendDecodedPiece(QByteArray &out, const FileDecoding &decoding, const char *data, qsizetype size)
+{
+    const LineBreakStyle style = decoding.layout.style;
+    const bool lonelyBreaks = style == LineBreakStyle::Lf || style == LineBreakStyle::Cr;
+    QByteArray characters;
+    const char *utf8 = data;
+    qsizetype utf8Size = size;
+    if (decoding.characters != FileDecoding::Characters::AsRead) {
+        QByteArray &target = lonelyBreaks ? characters : out;
+        const qsizetype before = target.size();
+        if (decoding.characters == FileDecoding::Characters::EightBit)
+            appendEightBitAsUtf8(target, data, size, decoding.eightBitCodePage);
         else
-            loaded.utf8 = std::move(decoded);
-        break;
+            appendDeclaredUtf8(target, data, size);
+        if (!lonelyBreaks)
+            return;
+        utf8 = target.constData() + before;
+        utf8Size = target.size() - before;
     }
+    if (lonelyBreaks)
+        appendWithCrLf(out, utf8, utf8Size, style == LineBreakStyle::Lf ? '\n' : '\r');
+    else
+        out.append(utf8, utf8Size);
+}
+
+LoadedText decodeFileBytes(const QByteArray &bytes, const FileDecoding &decoding)
+{
+    LoadedText loaded;
+    loaded.layout = decoding.layout;
+    const qsizetype size = decoding.textEnd - decoding.textBegin;
+    if (decoding.characters == FileDecoding::Characters::AsRead && decoding.textSize == size) {
+        // Nothing to convert: the text shares the bytes when it is all of them.
+        loaded.utf8 = decoding.textBegin == 0 ? bytes.left(size) : bytes.sliced(decoding.textBegin, size);
+        return loaded;
+    }
+    loaded.utf8.reserve(decoding.textSize);
+    appendDecodedPiece(loaded.utf8, decoding, bytes.constData() + decoding.textBegin, size);
     return loaded;
+}
+
+LoadedText decodeFileBytes(const QByteArray &bytes, int codePage)
+{
+    return decodeFileBytes(bytes, planFileDecoding(bytes, codePage));
 }
 
 EncodedFile encodeForFile(const char *utf8, qsizetype size, const TextLayout &layout, int codePage,

@@ -34,6 +34,36 @@ struct LoadedText {
 // Decodes file bytes read for a document of the given code page (0, 1, 2 or 255).
 LoadedText decodeFileBytes(const QByteArray &bytes, int codePage);
 
+// The same decoding, decided once on the whole file and then carried out a piece at a
+// time, so that a large file need not be in memory as bytes and as text at once.
+struct FileDecoding {
+    enum class Characters {
+        AsRead,       // the bytes are the text's UTF-8 already
+        EightBit,     // 8-bit text of eightBitCodePage
+        DeclaredUtf8, // declared UTF-8 that is not well-formed: other bytes as Windows-1250
+    };
+    TextLayout layout;
+    Characters characters = Characters::AsRead;
+    int eightBitCodePage = 0;
+    qsizetype textBegin = 0; // bytes before this are not text (a byte-order mark)
+    qsizetype textEnd = 0;   // bytes from here on are the final line break
+    qsizetype textSize = 0;  // the size of the decoded text, in bytes
+};
+
+// Decides how the bytes from textBegin on decode for the given code page.
+FileDecoding planFileDecoding(QByteArrayView bytes, int codePage, qsizetype textBegin = 0);
+
+// Where a piece of the text bytes that should end near `wanted` may end: after an ASCII
+// byte other than CR, so that no character and no CR LF is cut in two; textEnd when there
+// is no such place up to it. Pieces cut there decode to the same text as the whole.
+qsizetype decodingPieceEnd(QByteArrayView bytes, qsizetype wanted, qsizetype textEnd);
+
+// Appends the text of one piece of the text bytes (cut by decodingPieceEnd).
+void appendDecodedPiece(QByteArray &out, const FileDecoding &decoding, const char *data, qsizetype size);
+
+// The whole text at once, as planned.
+LoadedText decodeFileBytes(const QByteArray &bytes, const FileDecoding &decoding);
+
 struct EncodedFile {
     QByteArray bytes;
     qsizetype unencodable = 0; // characters the code page could not hold

@@ -49,20 +49,52 @@ void SciText::setText(const QString &text)
 
 void SciText::loadUtf8(const QByteArray &utf8)
 {
-    const bool readOnly = m_control->isReadOnly();
-    m_control->setReadOnly(false);
+    beginLoad(utf8.size());
+    appendLoaded(utf8);
+    endLoad();
+}
+
+namespace {
+// Loading replaces the text of a read-only document too.
+class WritableWhileLoading {
+public:
+    explicit WritableWhileLoading(QsciScintilla *control) : m_control(control), m_readOnly(control->isReadOnly())
+    {
+        m_control->setReadOnly(false);
+    }
+    ~WritableWhileLoading() { m_control->setReadOnly(m_readOnly); }
+
+private:
+    QsciScintilla *m_control;
+    bool m_readOnly;
+};
+} // namespace
+
+void SciText::beginLoad(qint64 utf8Size)
+{
+    const WritableWhileLoading writable(m_control);
     send(m_control, QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
     send(m_control, QsciScintillaBase::SCI_CLEARALL);
-    send(m_control, QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(utf8.size() + 1024));
-    send(m_control, QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
-         reinterpret_cast<long>(utf8.constData()));
+    // Room for the whole text at once: growing as it comes would copy it several times.
+    send(m_control, QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(utf8Size + 1024));
+}
+
+void SciText::appendLoaded(QByteArrayView utf8)
+{
+    const WritableWhileLoading writable(m_control);
+    if (!utf8.isEmpty())
+        send(m_control, QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
+             reinterpret_cast<long>(utf8.data()));
+}
+
+void SciText::endLoad()
+{
     send(m_control, QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
     send(m_control, QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     send(m_control, QsciScintillaBase::SCI_SETSAVEPOINT);
     // The caret to the start without scrolling it into view: the view is there already,
     // and making sure would lay out the first line however long it is.
     send(m_control, QsciScintillaBase::SCI_SETEMPTYSELECTION, 0);
-    m_control->setReadOnly(readOnly);
 }
 
 bool SciText::hasSelection() const

@@ -27,6 +27,11 @@ public:
     void setText(const QString &text);           // one undoable step
     // Replaces everything without undo history, leaving the document unmodified.
     void loadUtf8(const QByteArray &utf8);
+    // The same a piece at a time: beginLoad with the whole text's size, the pieces in
+    // order, then endLoad.
+    void beginLoad(qint64 utf8Size);
+    void appendLoaded(QByteArrayView utf8);
+    void endLoad();
 
     // Selection.
     bool hasSelection() const;

@@ -523,21 +523,27 @@ bool TEditorForm::loadFile(const QString &fileName, QString *error)
         setDiskStamp(fileName, {});
         return true;
     }
-    QByteArray bytes;
-    const QString reason = readDocumentFile(fileName, bytes);
+    SciText t = text();
+    OpenedDocumentFile opened;
+    bool begun = false;
+    const auto begin = [&](qint64 size) {
+        begun = true;
+        t.beginLoad(size);
+    };
+    const QString reason =
+        openDocumentFile(fileName, {begin, [&](QByteArrayView piece) { t.appendLoaded(piece); }}, opened);
+    if (begun)
+        t.endLoad();
     if (!reason.isEmpty()) {
+        if (begun) // a reading error half way: nothing of the file is kept
+            t.loadUtf8({});
         if (error)
             *error = reason;
         return false;
     }
-    setDiskStamp(fileName, diskStampOf(fileName, bytes));
-    // The code page that the file's charset declaration names decides how its bytes read.
-    DecodedDocument document = decodeDocumentBytes(bytes);
-    bytes = QByteArray(); // free the file's bytes before the control copies the text
-    text().loadUtf8(document.loaded.utf8);
-    document.loaded.utf8 = QByteArray();
-    m_layout = document.loaded.layout;
-    setCodePage(document.codePage);
+    setDiskStamp(fileName, opened.stamp);
+    m_layout = opened.layout;
+    setCodePage(opened.codePage);
     // Offsets of later commands stay cheap in large files.
     text().offsetFromPosition(0);
     return true;

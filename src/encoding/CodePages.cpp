@@ -90,6 +90,8 @@ void appendUtf8Char(QByteArray &out, char32_t c)
     }
 }
 
+int utf8CharSize(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+
 } // namespace
 
 char32_t utf8CodePoint(const unsigned char *sequence, int length)
@@ -206,6 +208,35 @@ void appendDeclaredUtf8(QByteArray &out, const char *data, qsizetype size)
             i += length;
         }
     }
+}
+
+qsizetype eightBitAsUtf8Size(const char *data, qsizetype size, int codePage)
+{
+    std::array<unsigned char, 256> sizes{};
+    const char16_t *high = highHalf(codePage);
+    for (int b = 0; b < 256; ++b)
+        sizes[b] = static_cast<unsigned char>(b < 0x80 ? 1 : utf8CharSize(high[b - 0x80]));
+    qsizetype total = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        total += sizes[static_cast<unsigned char>(data[i])];
+    return total;
+}
+
+qsizetype declaredUtf8Size(const char *data, qsizetype size)
+{
+    qsizetype total = 0;
+    qsizetype i = 0;
+    while (i < size) {
+        const int length = utf8SequenceLength(data + i, size - i);
+        if (length == 0) {
+            total += utf8CharSize(kWindows1250High[static_cast<unsigned char>(data[i]) - 0x80]);
+            ++i;
+        } else {
+            total += length;
+            i += length;
+        }
+    }
+    return total;
 }
 
 void appendUtf8AsEightBit(QByteArray &out, const char *utf8, qsizetype size, int codePage,

@@ -32,6 +32,9 @@ void appendEightBitAsUtf8(QByteArray &out, const char *data, qsizetype size, int
 // Appends to out the UTF-8 form of bytes declared as UTF-8: well-formed sequences as they
 // are, any other byte as its Windows-1250 character.
 void appendDeclaredUtf8(QByteArray &out, const char *data, qsizetype size);
+// How many bytes the two above append, without making them.
+qsizetype eightBitAsUtf8Size(const char *data, qsizetype size, int codePage);
+qsizetype declaredUtf8Size(const char *data, qsizetype size);
 
 // How one stretch of the editor's UTF-8 text is written in a code page.
 struct EncodeResult {

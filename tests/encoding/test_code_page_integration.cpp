@@ -105,20 +105,26 @@ void TestCodePageIntegration::opensDeclaredPages()
     QFETCH(int, codePage);
     QFETCH(QString, title);
 
-    MainWindowFixture fixture;
-    const QString file = fixture.writeFile(QStringLiteral("page.html"), bytes);
-    QVERIFY(fixture.window().OpenDocument(file));
-    QCOMPARE(fixture.documentCount(), 1);
-    TEditor *editor = fixture.document(0);
-    QCOMPARE(editor->GetCodePage(), codePage);
-    QCOMPARE(fixture.form(0)->text().line(1), shown);
-    QCOMPARE(fixture.tabTitle(0), title);
-    QVERIFY(!editor->IsModified());
-    // Detection on the text in the editor agrees with detection on the file.
-    QCOMPARE(editor->DetectCodePage(), codePage);
-    // Saved unedited, the file comes back as it was.
-    QVERIFY(fixture.form(0)->WriteFile());
-    QCOMPARE(MainWindowFixture::readFile(file), bytes);
+    // The page as given, and repeated to a few megabytes, which are read a piece at a time.
+    QByteArray large;
+    while (large.size() < (3 << 20))
+        large += bytes;
+    for (const QByteArray &page : {bytes, large}) {
+        MainWindowFixture fixture;
+        const QString file = fixture.writeFile(QStringLiteral("page.html"), page);
+        QVERIFY(fixture.window().OpenDocument(file));
+        QCOMPARE(fixture.documentCount(), 1);
+        TEditor *editor = fixture.document(0);
+        QCOMPARE(editor->GetCodePage(), codePage);
+        QCOMPARE(fixture.form(0)->text().line(1), shown);
+        QCOMPARE(fixture.tabTitle(0), title);
+        QVERIFY(!editor->IsModified());
+        // Detection on the text in the editor agrees with detection on the file.
+        QCOMPARE(editor->DetectCodePage(), codePage);
+        // Saved unedited, the file comes back as it was.
+        QVERIFY(fixture.form(0)->WriteFile());
+        QCOMPARE(MainWindowFixture::readFile(file), page);
+    }
 }
 
 void TestCodePageIntegration::newAndMissingDocuments()
