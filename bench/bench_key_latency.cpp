@@ -3,7 +3,9 @@
 // and the worst press, split between the editor control (handling the key and painting) and
 // the program's own idle work (enable rules, status bar, caret column, character code).
 // The control colours the text in the background; every case but the first Ctrl+End starts
-// once that is done, so that the figures are the cost of the key itself.
+// once that is done, so that the figures are the cost of the key itself. The long-line
+// cases are also measured on a bare control with the same highlighter and text: the floor
+// that the control itself sets.
 // Run by hand: ./build/bench_key_latency [--presses N] [case-name-filter]
 // Under callgrind, only the presses are counted:
 //   valgrind --tool=callgrind --collect-atstart=no ./build/bench_key_latency --presses 3 "10 MB line"
@@ -14,7 +16,11 @@
 #include "editor/SynEdit.h"
 #include "editor/frmEditor.h"
 
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+
 #include <QApplication>
+#include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,7 +158,8 @@ int main(int argc, char *argv[])
 
     // Only the pages that the chosen cases use are made (under callgrind every one counts).
     const bool pageCases = wanted("ctrl+end first") || wanted("ctrl+end") || wanted("ctrl+home") || wanted("pagedown") || wanted("type at end")
-        || wanted("switch");
+        || wanted("switch") || wanted("brace")
+        || wanted("type at start");
     QTemporaryDir dir;
     const QString page50 = pageCases ? writePage(dir, "page50.htm", bench::generatedPage(50 << 20)) : QString();
     const QString other50 = wanted("switch") ? writePage(dir, "other50.htm", bench::generatedPage(50 << 20)) : QString();
@@ -209,6 +216,21 @@ int main(int argc, char *argv[])
         key(page, Qt::Key_End, Qt::ControlModifier);
         report("type at the end, 50 MB page", repeat(Presses, [&](int) { key(page, Qt::Key_X); }));
     }
+    if (wanted("type at start")) {
+        // Every key sends the background colouring back to the start of the page.
+        key(page, Qt::Key_Home, Qt::ControlModifier);
+        report("type at the start, 50 MB page", repeat(Presses, [&](int) { key(page, Qt::Key_X); }));
+        colourToTheEnd(page->SynEditor);
+    }
+    if (wanted("brace")) {
+        // A bracket without a partner at the start: every caret move next to it looks for one.
+        key(page, Qt::Key_Home, Qt::ControlModifier);
+        key(page, Qt::Key_ParenLeft);
+        colourToTheEnd(page->SynEditor);
+        report("move next to an unmatched (, 50 MB page", repeat(Presses, [&](int i) {
+                   key(page, i % 2 == 0 ? Qt::Key_Left : Qt::Key_Right);
+               }));
+    }
     if (wanted("switch")) {
         colourToTheEnd(open(other50)->SynEditor);
         report("switch between two 50 MB pages", repeat(Presses, [&](int i) {
@@ -224,6 +246,35 @@ int main(int argc, char *argv[])
         report("type in a 10 MB line, middle", repeat(Presses, [&](int) { key(single, Qt::Key_X); }));
         report("Enter in a 10 MB line", repeat(Presses, [&](int) { key(single, Qt::Key_Return); }));
         report("BackSpace in a 10 MB line", repeat(Presses, [&](int) { key(single, Qt::Key_Backspace); }));
+        window.hide();
+        QCoreApplication::processEvents();
+
+        // The control's own floor: a bare control with the same highlighter, font, text, size
+        // and keys, nothing of the program around it.
+        QsciScintilla bare;
+        bare.setUtf8(true);
+        auto *bareLexer = new QsciLexerHTML(&bare);
+        bareLexer->setFont(single->SynEditor->lexer()->font(0));
+        bare.setLexer(bareLexer);
+        bare.resize(1000, 700);
+        bare.show();
+        QFile file(line10);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray text = file.readAll();
+        bare.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, text.constData());
+        QCoreApplication::processEvents();
+        bare.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(text.size() / 2));
+        bare.setFocus();
+        bare.viewport()->installEventFilter(paintCounter);
+        QCoreApplication::processEvents();
+        auto bareKey = [&](Qt::Key k) {
+            return repeat(Presses, [&](int) {
+                QTest::keyClick(&bare, k);
+            });
+        };
+        report("control alone: type in a 10 MB line", bareKey(Qt::Key_X));
+        report("control alone: Enter in it", bareKey(Qt::Key_Return));
+        report("control alone: BackSpace in it", bareKey(Qt::Key_Backspace));
     }
     // Leave without the questions about unsaved changes.
     for (TEditorForm *form : window.findChildren<TEditorForm *>())

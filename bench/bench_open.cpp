@@ -7,6 +7,9 @@
 #include "editor/SynEdit.h"
 #include "editor/frmEditor.h"
 
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+
 #include <QApplication>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -73,9 +76,32 @@ int main(int argc, char *argv[])
     std::printf("open                 %8lld ms (shown after %lld ms)\n", (long long)openMs, (long long)shownMs);
     std::printf("peak memory growth   %8.1f MB (%.2f x the file)\n", bench::megabytes(peak - before),
                 double(peak - before) / double(fileSize));
+    std::printf("peak of the process  %8.1f MB (%.2f x the file)\n", bench::megabytes(peak),
+                double(peak) / double(fileSize));
     std::printf("idle refresh         %8.1f us\n", idleUs);
     std::printf("go to the end        %8lld ms (colouring goes on in the background)\n", (long long)endMs);
     std::printf("type a character     %8.1f us (with idle refresh)\n", typeUs);
     form->text().setModified(false);
+
+    if (oneLine) {
+        // The floor that the control sets: a bare control with the same highlighter and font,
+        // given the same text, until it is painted.
+        const QFont font = form->SynEditor->lexer()->font(0);
+        window.close();
+        QFile in(file);
+        in.open(QIODevice::ReadOnly);
+        const QByteArray text = in.readAll();
+        QsciScintilla bare;
+        bare.setUtf8(true);
+        auto *bareLexer = new QsciLexerHTML(&bare);
+        bareLexer->setFont(font);
+        bare.setLexer(bareLexer);
+        bare.show();
+        QCoreApplication::processEvents();
+        timer.restart();
+        bare.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, text.constData());
+        QCoreApplication::processEvents();
+        std::printf("control alone        shown after %lld ms\n", (long long)timer.elapsed());
+    }
     return 0;
 }

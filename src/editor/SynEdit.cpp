@@ -1,5 +1,7 @@
 #include "editor/SynEdit.h"
 
+#include "editor/BraceMatching.h"
+
 #include "editor/EditorAccessibility.h"
 
 #include <Qsci/qscilexer.h>
@@ -77,7 +79,11 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
     // them if it did not when it gets there. (Sent before the repaint that shows them.)
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &TSynEdit::colourViewAhead);
 
-    setBraceMatching(QsciScintilla::SloppyBraceMatch);
+    // Braces next to the caret, before or after it, are shown with their partner. The
+    // control's own matching searches the whole text for a brace without one, on every
+    // caret move; this one stops at a limit.
+    setBraceMatching(QsciScintilla::NoBraceMatch);
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &TSynEdit::highlightBraces);
     setCaretLineVisible(false);
     setEditorFont(QStringLiteral("Courier New"), 10);
     // Scintilla's line transposition and duplication keys collide with the program's own
@@ -127,6 +133,58 @@ void TSynEdit::colourViewAhead()
     SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(viewStart), viewEnd);
     // The control goes on from where its colouring really ended.
     SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(coloured), 0L);
+}
+
+void TSynEdit::highlightBraces(int updated)
+{
+    // How far the search for a partner goes each way: a moment's work at most.
+    constexpr qint64 kSearchLimit = 1 << 20;
+    if (!(updated & (SC_UPDATE_CONTENT | SC_UPDATE_SELECTION)))
+        return;
+    const qint64 length = SendScintilla(SCI_GETLENGTH);
+    const int braceStyle = lexer() ? lexer()->braceStyle() : -1;
+    const auto isBrace = [&](qint64 position) {
+        if (position < 0 || position >= length)
+            return false;
+        const char c = char(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(position)));
+        return oppositeBrace(c) != 0
+            && (braceStyle < 0
+                || (SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(position)) & 0x1f) == braceStyle);
+    };
+    const qint64 caret = SendScintilla(SCI_GETCURRENTPOS);
+    const qint64 at = isBrace(caret - 1) ? caret - 1 : isBrace(caret) ? caret : -1;
+    if (at < 0) {
+        if (m_braces.at >= 0)
+            SendScintilla(SCI_BRACEHIGHLIGHT, static_cast<unsigned long>(-1), -1L);
+        m_braces = {};
+        return;
+    }
+    const char brace = char(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(at)));
+    const bool forward = searchesForward(brace);
+    const qint64 start = forward ? at + 1 : qMax<qint64>(0, at - kSearchLimit);
+    const qint64 end = forward ? qMin(length, at + 1 + kSearchLimit) : at;
+    // A range that does not reach the control's gap is read where it lies; one that does
+    // moves the gap by less than the range.
+    const auto *bytes = reinterpret_cast<const char *>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start)));
+    const BraceSearch search = findBracePartner(
+        at, brace, QByteArrayView(bytes, end - start), forward ? end == length : start == 0,
+        [this](qint64 position) { return int(SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(position))); },
+        SendScintilla(SCI_GETENDSTYLED));
+    switch (search.outcome) {
+    case BraceSearch::Outcome::Found:
+        m_braces = {at, search.position};
+        SendScintilla(SCI_BRACEHIGHLIGHT, static_cast<unsigned long>(at), static_cast<long>(search.position));
+        break;
+    case BraceSearch::Outcome::Unmatched:
+        m_braces = {at, -1};
+        SendScintilla(SCI_BRACEBADLIGHT, static_cast<unsigned long>(at));
+        break;
+    case BraceSearch::Outcome::BeyondLimit: // not known: nothing is shown
+        m_braces = {};
+        SendScintilla(SCI_BRACEHIGHLIGHT, static_cast<unsigned long>(-1), -1L);
+        break;
+    }
 }
 
 void TSynEdit::scheduleContentChanged()

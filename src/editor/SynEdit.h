@@ -24,6 +24,15 @@ public:
     // Delivers a pending contentChanged now (before the event loop would).
     void flushContentChanged();
 
+    // The brace next to the caret as shown: with its partner, alone as one without a
+    // partner, or none (at -1; also when the partner lies beyond the search's limit).
+    struct BraceHighlight {
+        qint64 at = -1;
+        qint64 partner = -1;
+        bool operator==(const BraceHighlight &) const = default;
+    };
+    BraceHighlight braceHighlight() const { return m_braces; }
+
     // The columns between the end of the caret's line and the caret, when the caret stands
     // past the end (0 otherwise).
     long caretVirtualSpace() const;
@@ -52,8 +61,10 @@ protected:
 private:
     void updateMarginWidth();
     void colourViewAhead();
+    void highlightBraces(int updated);
     void scheduleContentChanged();
     bool m_contentChangePending = false;
     bool m_showSpecialChars = false;
     int m_marginLines = -1;
+    BraceHighlight m_braces;
 };
