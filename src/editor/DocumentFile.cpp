@@ -138,23 +138,23 @@ qsizetype decodingPieceEnd(QByteArrayView bytes, qsizetype wanted, qsizetype tex
 void appendDecodedPiece(QByteArray &out, const FileDecoding &decoding, const char *data, qsizetype size)
 {
     const LineBreakStyle style = decoding.layout.style;
-    const bool lonelyBreaks = style == LineBreakStyle::Lf || style == LineBreakStyle::Cr;
+    const bool loneBreaks = style == LineBreakStyle::Lf || style == LineBreakStyle::Cr;
     QByteArray characters;
     const char *utf8 = data;
     qsizetype utf8Size = size;
     if (decoding.characters != FileDecoding::Characters::AsRead) {
-        QByteArray &target = lonelyBreaks ? characters : out;
+        QByteArray &target = loneBreaks ? characters : out;
         const qsizetype before = target.size();
         if (decoding.characters == FileDecoding::Characters::EightBit)
             appendEightBitAsUtf8(target, data, size, decoding.eightBitCodePage);
         else
             appendDeclaredUtf8(target, data, size);
-        if (!lonelyBreaks)
+        if (!loneBreaks)
             return;
         utf8 = target.constData() + before;
         utf8Size = target.size() - before;
     }
-    if (lonelyBreaks)
+    if (loneBreaks)
         appendWithCrLf(out, utf8, utf8Size, style == LineBreakStyle::Lf ? '\n' : '\r');
     else
         out.append(utf8, utf8Size);
