@@ -69,6 +69,8 @@ QByteArray styleBreak(LineBreakStyle style)
 
 LineBreakStyle detectLineBreakStyle(const char *data, qsizetype size)
 {
+    if (size == 0) // an empty view may have no data at all
+        return LineBreakStyle::CrLf;
     const bool hasCr = memchr(data, '\r', size_t(size)) != nullptr;
     const bool hasLf = memchr(data, '\n', size_t(size)) != nullptr;
     if (hasCr && !hasLf)

@@ -12,6 +12,8 @@ void PieceChecksum::add(QByteArrayView bytes)
 {
     const char *data = bytes.data();
     qsizetype size = bytes.size();
+    if (size == 0) // an empty view may have no data at all
+        return;
     m_length += quint64(size);
     if (m_carried > 0) {
         const qsizetype taken = qMin<qsizetype>(size, 8 - m_carried);
