@@ -5,6 +5,7 @@
 #include "dialogs/PicturePreview.h"
 #include "html/ImageTag.h"
 #include "html/RelativeFileName.h"
+#include "html/UrlPath.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,7 +162,7 @@ void TAddGraphForm::WinButton1Click()
 void TAddGraphForm::ShowPicture(const QString &fileName)
 {
     const bool loaded = AdvPicture1->loadFromFile(fileName);
-    Edit1->setText(html::RelativeFileName(DocumentFileName, fileName));
+    Edit1->setText(html::fileNameAsUrlPath(html::RelativeFileName(DocumentFileName, fileName)));
     // A picture that could not be read has no size to write.
     const QSize size = AdvPicture1->pictureSize();
     Edit3->setText(loaded ? QString::number(size.width()) : QString());

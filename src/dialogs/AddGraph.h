@@ -19,8 +19,8 @@ public:
     // The one image dialog of the run, made on its first use as a child of mainWindow.
     static TAddGraphForm &instance(QWidget *mainWindow);
 
-    // Shows a picture file in the preview and fills in its name, relative to the
-    // document, and its size.
+    // Shows a picture file in the preview and fills in its name (relative to the document,
+    // as a URL path) and its size.
     void ShowPicture(const QString &fileName);
 
     // The picture file dialog's filter.

@@ -4,6 +4,7 @@
 #include "dialogs/DialogWindow.h"
 #include "html/LinkElement.h"
 #include "html/RelativeFileName.h"
+#include "html/UrlPath.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,7 +124,8 @@ void TAddLinkForm::WinButton1Click()
         return;
     RememberChosenFile(*chosen);
     // A file that does not exist (yet) keeps its full name.
-    ComboBox1->setEditText(QFileInfo::exists(*chosen) ? html::RelativeFileName(DocumentFileName, *chosen) : *chosen);
+    const QString name = QFileInfo::exists(*chosen) ? html::RelativeFileName(DocumentFileName, *chosen) : *chosen;
+    ComboBox1->setEditText(html::fileNameAsUrlPath(name));
 }
 
 QString TAddLinkForm::BuildFragment()

@@ -1,5 +1,6 @@
 #include "html/ImageTag.h"
 
+#include "html/AttributeValue.h"
 #include "html/QuotedAttribute.h"
 #include "html/RelativeFileName.h"
 
@@ -26,7 +27,7 @@ int BorderWidth(const QString &typed)
 QString BuildImageTag(const ImageTagFields &fields)
 {
     const QString source = fields.slashes ? BackslashesToSlashes(fields.source) : fields.source;
-    QString tag = QStringLiteral("<IMG SRC=\"") + source + QLatin1Char('"');
+    QString tag = QStringLiteral("<IMG SRC=\"") + escapedAttributeValue(source) + QLatin1Char('"');
     const int border = BorderWidth(fields.border);
     if (border > 0)
         tag += QuotedAttribute(QLatin1StringView("BORDER"), QString::number(border));

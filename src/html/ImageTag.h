@@ -9,7 +9,7 @@ namespace html {
 struct ImageTagFields {
     QString source;          // SRC, always written
     QString border;          // BORDER, read as a whole number
-    QString width;           // WIDTH, HEIGHT, VSPACE, HSPACE and ALT are copied as typed
+    QString width;           // WIDTH, HEIGHT, VSPACE, HSPACE and ALT: the texts typed
     QString height;
     QString verticalSpace;
     QString horizontalSpace;
@@ -26,7 +26,7 @@ int BorderWidth(const QString &typed);
 
 // <IMG SRC="..." BORDER=".." WIDTH=".." HEIGHT=".." VSPACE=".." HSPACE=".." ALT=".." ALIGN="..">
 // in this order; every attribute but SRC is left out when its field is empty, BORDER also
-// when its number is not above 0.
+// when its number is not above 0. Values are escaped (escapedAttributeValue).
 QString BuildImageTag(const ImageTagFields &fields);
 
 } // namespace html

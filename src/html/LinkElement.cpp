@@ -1,5 +1,6 @@
 #include "html/LinkElement.h"
 
+#include "html/AttributeValue.h"
 #include "html/QuotedAttribute.h"
 #include "html/RelativeFileName.h"
 
@@ -40,7 +41,7 @@ QString LinkTarget(const LinkElementFields &fields)
 
 QString BuildLinkElement(const LinkElementFields &fields)
 {
-    QString element = QStringLiteral("<A HREF=\"") + LinkTarget(fields) + QLatin1Char('"');
+    QString element = QStringLiteral("<A HREF=\"") + escapedAttributeValue(LinkTarget(fields)) + QLatin1Char('"');
     element += QuotedAttribute(QLatin1StringView("ALT"), fields.hint);
     element += QuotedAttribute(QLatin1StringView("TARGET"), fields.window);
     return element + QLatin1Char('>') + fields.text + QStringLiteral("</A>");

@@ -32,6 +32,7 @@ struct LinkElementFields {
 QString LinkTarget(const LinkElementFields &fields);
 
 // <A HREF="..." ALT=".." TARGET="..">text</A>; ALT and TARGET are left out when empty.
+// The attribute values are escaped (escapedAttributeValue); the text is mark-up of its own.
 QString BuildLinkElement(const LinkElementFields &fields);
 
 } // namespace html

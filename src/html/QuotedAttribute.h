@@ -1,6 +1,8 @@
 #pragma once
 // One attribute of generated mark-up: a space, the name and the value in double quotes,
-// the value as typed.
+// the value escaped so that it cannot end the quotes.
+
+#include "html/AttributeValue.h"
 
 #include <QString>
 
@@ -11,7 +13,7 @@ inline QString QuotedAttribute(QLatin1StringView name, const QString &value)
 {
     if (value.isEmpty())
         return {};
-    return QLatin1Char(' ') + name + QStringLiteral("=\"") + value + QLatin1Char('"');
+    return QLatin1Char(' ') + name + QStringLiteral("=\"") + escapedAttributeValue(value) + QLatin1Char('"');
 }
 
 } // namespace html

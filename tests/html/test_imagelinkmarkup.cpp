@@ -1,10 +1,13 @@
-// The IMG tag of the image dialog and the A element of the link dialog, the target the
-// link dialog proposes for a selection, and its list of targets used during the run.
+// The IMG tag of the image dialog and the A element of the link dialog, their attribute
+// values and file names, the target the link dialog proposes for a selection, and its list
+// of targets used during the run.
 
 #include "TestMain.h"
 
+#include "html/AttributeValue.h"
 #include "html/ImageTag.h"
 #include "html/LinkElement.h"
+#include "html/UrlPath.h"
 
 using namespace html;
 
@@ -53,8 +56,12 @@ private slots:
             << "width" << "50%" << R"(<IMG SRC="img/logo.gif" WIDTH="50%" HEIGHT="60">)";
         QTest::newRow("vertical spacing")
             << "vspace" << "4" << R"(<IMG SRC="img/logo.gif" WIDTH="120" HEIGHT="60" VSPACE="4">)";
-        QTest::newRow("text is not escaped")
-            << "alt" << R"(A "B" & <C> %1)" << R"(<IMG SRC="img/logo.gif" WIDTH="120" HEIGHT="60" ALT="A "B" & <C> %1">)";
+        QTest::newRow("text is escaped")
+            << "alt" << R"(A "B" & <C> %1)" << R"(<IMG SRC="img/logo.gif" WIDTH="120" HEIGHT="60" ALT="A &quot;B&quot; &amp; &lt;C> %1">)";
+        QTest::newRow("typed source is escaped")
+            << "source" << R"(img/my logo #1 "q".png)" << R"(<IMG SRC="img/my logo #1 &quot;q&quot;.png" WIDTH="120" HEIGHT="60">)";
+        QTest::newRow("typed size is escaped")
+            << "width" << "50\"" << R"(<IMG SRC="img/logo.gif" WIDTH="50&quot;" HEIGHT="60">)";
         QTest::newRow("backslashes become slashes")
             << "source" << "img\\logo.gif" << R"(<IMG SRC="img/logo.gif" WIDTH="120" HEIGHT="60">)";
         QTest::newRow("backslashes kept without the option")
@@ -121,6 +128,9 @@ private slots:
         QTest::newRow("empty target still written") << "" << "" << "" << "a" << true << R"(<A HREF="">a</A>)";
         QTest::newRow("any typed window") << "a.htm" << "" << "ramka1" << "a" << true
                                           << R"(<A HREF="a.htm" TARGET="ramka1">a</A>)";
+        QTest::newRow("target, hint and window are escaped")
+            << R"(szukaj.php?q="a"&n=2)" << R"(Przejdź do "Kontakt")" << "x\"y" << "a" << true
+            << R"(<A HREF="szukaj.php?q=&quot;a&quot;&amp;n=2" ALT="Przejdź do &quot;Kontakt&quot;" TARGET="x&quot;y">a</A>)";
         QTest::newRow("mark-up and lines in the text stay")
             << "a.htm" << "" << "" << "<B>pogrubiony</B>\r\ndrugi %1" << true
             << "<A HREF=\"a.htm\"><B>pogrubiony</B>\r\ndrugi %1</A>";
@@ -134,6 +144,49 @@ private slots:
         QFETCH(bool, slashes);
         QFETCH(QString, expected);
         QCOMPARE(BuildLinkElement({target, hint, window, text, slashes}), expected);
+    }
+
+    void attributeValue_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("quotes") << R"(Logo firmy "Łąka")" << "Logo firmy &quot;Łąka&quot;";
+        QTest::newRow("bare ampersands") << "a & b&c &" << "a &amp; b&amp;c &amp;";
+        QTest::newRow("less-than, greater-than stays") << "<b>x</b>" << "&lt;b>x&lt;/b>";
+        QTest::newRow("typed references stay") << "&oacute;&amp;&#243;&#xF3;&X1;" << "&oacute;&amp;&#243;&#xF3;&X1;";
+        QTest::newRow("incomplete references")
+            << "&oacute &#; &#x; &#12a; &; &1a; &é;" << "&amp;oacute &amp;#; &amp;#x; &amp;#12a; &amp;; &amp;1a; &amp;é;";
+        QTest::newRow("ampersand at the end of a name") << "&amp" << "&amp;amp";
+        QTest::newRow("apostrophes, percent, lines") << "it's 50%\r\nx" << "it's 50%\r\nx";
+    }
+    void attributeValue()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QCOMPARE(escapedAttributeValue(typed), written);
+    }
+
+    void urlPath_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain") << "img/logo.gif" << "img/logo.gif";
+        QTest::newRow("space, number sign, quotes")
+            << R"(img/my logo #1 "q".png)" << "img/my%20logo%20%231%20%22q%22.png";
+        QTest::newRow("percent first of all") << "50%20off.png" << "50%2520off.png";
+        QTest::newRow("Polish letters stay") << "../zdjęcia/Łódź.jpg" << "../zdjęcia/Łódź.jpg";
+        QTest::newRow("query, reference, scheme look-alikes")
+            << "a?b&amp;c:d.png" << "a%3Fb%26amp;c%3Ad.png";
+        QTest::newRow("brackets, braces, bars, backslash, caret, backtick")
+            << "[a]{b}|c\\d^e`f<g>.png" << "%5Ba%5D%7Bb%7D%7Cc%5Cd%5Ee%60f%3Cg%3E.png";
+        QTest::newRow("controls") << "a\tb\x7f.png" << "a%09b%7F.png";
+        QTest::newRow("full name") << "/home/jan/strona/o nas.htm" << "/home/jan/strona/o%20nas.htm";
+    }
+    void urlPath()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, path);
+        QCOMPARE(fileNameAsUrlPath(fileName), path);
     }
 
     void proposedTarget_data()
