@@ -3,8 +3,10 @@
 #include "app/Prompts.h"
 #include "dialogs/OkCancelButtons.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 
 TInsertMarkupDialog::TInsertMarkupDialog(QWidget *parent) : QDialog(parent)
@@ -23,6 +25,8 @@ std::optional<QString> TInsertMarkupDialog::Execute(const QString &selection, co
 {
     DocumentFileName = documentFileName;
     Fragment = selection;
+    for (QComboBox *list : findChildren<QComboBox *>())
+        list->installEventFilter(this);
     FormShow();
     if (prompts().runDialog(*this) != QDialog::Accepted)
         return std::nullopt;
@@ -33,6 +37,22 @@ void TInsertMarkupDialog::accept()
 {
     Fragment = BuildFragment();
     QDialog::accept();
+}
+
+bool TInsertMarkupDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // An editable list's inline completion would take Enter for itself and put back a
+    // completion from before the field was filled; Enter confirms what the fields show.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = (key->key() == Qt::Key_Return && key->modifiers() == Qt::NoModifier)
+            || (key->key() == Qt::Key_Enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+        if (enter) {
+            Button1->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QHBoxLayout *TInsertMarkupDialog::createButtonRow()

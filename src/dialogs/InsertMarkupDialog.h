@@ -17,6 +17,8 @@ public:
 
     // Confirming builds the mark-up first.
     void accept() override;
+    // Enter in a drop-down list confirms, as in every other field.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QPushButton *Button1; // "&Wstaw", the default button
     QPushButton *Button2; // "&Anuluj"

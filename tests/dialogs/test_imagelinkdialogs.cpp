@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -75,6 +76,9 @@ private slots:
     void linkDialogKeepsSelectedTextWhole();
     void linkDialogListsEachTargetOnce();
     void linkDialogBrowseNamesFilesRelatively();
+    void dialogsEscapeWhatTheyWrite();
+    void enterInAnyFieldConfirmsWhatItShows_data();
+    void enterInAnyFieldConfirmsWhatItShows();
     void commandsHaveTheirMenuAndToolbarPlaces();
 };
 
@@ -334,7 +338,8 @@ void TestImageLinkDialogs::linkDialogBrowseNamesFilesRelatively()
         }, Cancelled));
         doc.press(Qt::Key_M);
     }
-    QCOMPARE(targets, QStringList({"pl/o nas.htm", missing}));
+    // Written as URL paths: the space of "o nas.htm" as %20.
+    QCOMPARE(targets, QStringList({"pl/o%20nas.htm", missing}));
     QCOMPARE(app.prompts.openRequests.first().folder, app.folder.path());
     QCOMPARE(app.prompts.openRequests.first().filter, QStringLiteral("Wszystkie pliki (*.*)|*.*|"));
     QVERIFY(!app.prompts.openRequests.first().picturePreview);
@@ -347,6 +352,98 @@ void TestImageLinkDialogs::linkDialogBrowseNamesFilesRelatively()
     }, Cancelled));
     doc.press(Qt::Key_M);
     QCOMPARE(targets.last(), QStringLiteral("http://"));
+    QVERIFY(app.prompts.unexpected.isEmpty());
+}
+
+void TestImageLinkDialogs::dialogsEscapeWhatTheyWrite()
+{
+    MainWindowFixture app;
+    OpenDocument(app, true);
+    Document doc{app};
+    QDir(app.folder.path()).mkpath(QStringLiteral("img"));
+    const QString picture = app.path(QStringLiteral(R"(img/my logo #1 "q" 100%.png)"));
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(picture, "PNG"));
+
+    // A picture chosen with "&Przeglądaj..." and a selected text with quotes.
+    doc.set(QStringLiteral(R"(Logo firmy "Łąka" & syn)"), 0, 23);
+    app.prompts.openNames.push_back(picture);
+    app.prompts.dialogs.push_back(Checked([](QDialog &dialog) {
+        Child<QPushButton>(dialog, "WinButton1")->click();
+        QCOMPARE(Text(dialog, "Edit1"), QStringLiteral("img/my%20logo%20%231%20%22q%22%20100%25.png"));
+    }));
+    doc.press(Qt::Key_G);
+    QCOMPARE(doc.content(), QStringLiteral(R"(<IMG SRC="img/my%20logo%20%231%20%22q%22%20100%25.png" WIDTH="3" )"
+                                           R"(HEIGHT="2" ALT="Logo firmy &quot;Łąka&quot; &amp; syn">)"));
+
+    // Typed values keep their references; the link text stays mark-up of its own.
+    doc.set(QStringLiteral("<B>Kontakt</B>"), 0, 14);
+    app.prompts.dialogs.push_back(Checked([](QDialog &dialog) {
+        Type(dialog, "ComboBox1", QStringLiteral(R"(kontakt.php?a=1&b="2")"));
+        Type(dialog, "Edit2", QStringLiteral(R"(Przejdź do "Kontakt" &oacute;)"));
+        Type(dialog, "ComboBox2", QStringLiteral("okno\"1"));
+    }));
+    doc.press(Qt::Key_M);
+    QCOMPARE(doc.content(), QStringLiteral(R"(<A HREF="kontakt.php?a=1&amp;b=&quot;2&quot;" )"
+                                           R"(ALT="Przejdź do &quot;Kontakt&quot; &oacute;" TARGET="okno&quot;1">)"
+                                           R"(<B>Kontakt</B></A>)"));
+    QVERIFY(app.prompts.unexpected.isEmpty());
+}
+
+void TestImageLinkDialogs::enterInAnyFieldConfirmsWhatItShows_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("inserted");
+
+    const int link = Qt::Key_M, image = Qt::Key_G;
+    QTest::newRow("link: proposed mail target") << link << "jan@example.pl" << "ComboBox1" << ""
+                                                << R"(<A HREF="mailto:jan@example.pl">jan@example.pl</A>)";
+    QTest::newRow("link: proposed http target") << link << "" << "ComboBox1" << "" << R"(<A HREF="http://"></A>)";
+    QTest::newRow("link: typed target") << link << "abc" << "ComboBox1" << "a.htm" << R"(<A HREF="a.htm">abc</A>)";
+    QTest::newRow("link: link text") << link << "abc" << "Edit1" << "d" << R"(<A HREF="http://">abcd</A>)";
+    QTest::newRow("link: hint") << link << "abc" << "Edit2" << "O" << R"(<A HREF="http://" ALT="O">abc</A>)";
+    QTest::newRow("link: window completed from its list")
+        << link << "abc" << "ComboBox2" << "_b" << R"(<A HREF="http://" TARGET="_blank">abc</A>)";
+    QTest::newRow("image: file name") << image << "Mapa" << "Edit1" << "a.gif" << R"(<IMG SRC="a.gif" ALT="Mapa">)";
+    QTest::newRow("image: description") << image << "Mapa" << "Edit2" << "!" << R"(<IMG SRC="" ALT="Mapa!">)";
+    QTest::newRow("image: width") << image << "" << "Edit3" << "5" << R"(<IMG SRC="" WIDTH="5">)";
+    QTest::newRow("image: height") << image << "" << "Edit4" << "6" << R"(<IMG SRC="" HEIGHT="6">)";
+    QTest::newRow("image: vertical spacing") << image << "" << "Edit5" << "7" << R"(<IMG SRC="" VSPACE="7">)";
+    QTest::newRow("image: horizontal spacing") << image << "" << "Edit6" << "8" << R"(<IMG SRC="" HSPACE="8">)";
+    QTest::newRow("image: border") << image << "" << "Edit7" << "2" << R"(<IMG SRC="" BORDER="2">)";
+    QTest::newRow("image: alignment") << image << "" << "ComboBox1" << "" << R"(<IMG SRC="">)";
+}
+
+// The dialog opened by its key; the user types into a field and presses Enter there once.
+void TestImageLinkDialogs::enterInAnyFieldConfirmsWhatItShows()
+{
+    QFETCH(int, command);
+    QFETCH(QString, selection);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, inserted);
+    MainWindowFixture app;
+    OpenDocument(app, false);
+    Document doc{app};
+    doc.set(selection, 0, selection.size());
+    bool closedByEnter = false;
+    app.prompts.dialogs.push_back([&](QDialog &dialog) {
+        dialog.show();
+        // Active, so that the fields get focus events and completion runs as typed.
+        QApplication::setActiveWindow(&dialog);
+        Child<QWidget>(dialog, field.toLatin1().constData())->setFocus();
+        QTest::keyClicks(dialog.focusWidget(), typed);
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        closedByEnter = !dialog.isVisible();
+        return dialog.result();
+    });
+    doc.press(Qt::Key(command));
+    QVERIFY(closedByEnter);
+    QCOMPARE(doc.content(), inserted);
     QVERIFY(app.prompts.unexpected.isEmpty());
 }
 
