@@ -2,19 +2,32 @@
 
 #include "app/FileWriting.h"
 #include "encoding/CodePages.h"
+#include "encoding/EightBitCodePageGuess.h"
 #include "html/LineList.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
-QString DecodePlainText(const QByteArray &bytes)
+std::optional<QString> DecodePlainText(const QByteArray &bytes)
 {
-    if (!isWellFormedUtf8(bytes.constData(), bytes.size()))
-        return decodeCodePage(bytes, CodePage::Windows1250);
-    QByteArrayView utf8(bytes);
-    if (utf8.startsWith("\xEF\xBB\xBF"))
-        utf8 = utf8.sliced(3);
-    return QString::fromUtf8(utf8);
+    const QByteArrayView view(bytes);
+    QString text;
+    if (view.startsWith("\xFF\xFE") || view.startsWith("\xFE\xFF")) {
+        // Stateless: a file that ends inside a character shows a replacement mark there.
+        QStringDecoder decoder(view.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless);
+        text = decoder.decode(view); // without its byte-order mark
+    } else if (bytes.contains('\0')) {
+        return std::nullopt;
+    } else if (isWellFormedUtf8(bytes.constData(), bytes.size())) {
+        text = QString::fromUtf8(view.startsWith("\xEF\xBB\xBF") ? view.sliced(3) : view);
+    } else {
+        text = decodeCodePage(bytes, likelierEightBitCodePage(view));
+    }
+    if (text.contains(QChar(0)))
+        return std::nullopt;
+    return text;
 }
 
 bool ReadPlainTextFile(const QString &path, qint64 largestSize, QString *text, QString *error)
@@ -34,16 +47,17 @@ bool ReadPlainTextFile(const QString &path, qint64 largestSize, QString *text, Q
         bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
             reason = file.errorString();
-        else if (bytes.contains('\0'))
-            reason = QStringLiteral("To nie jest plik tekstowy.");
     }
+    std::optional<QString> decoded;
+    if (reason.isEmpty() && !(decoded = DecodePlainText(bytes)))
+        reason = QStringLiteral("To nie jest plik tekstowy.");
     if (!reason.isEmpty()) {
         if (error)
             *error = reason;
         return false;
     }
     if (text)
-        *text = DecodePlainText(bytes);
+        *text = *std::move(decoded);
     return true;
 }
 

@@ -1,13 +1,17 @@
 #pragma once
-// Plain text files outside the documents (the table dialog's import field): read as UTF-8
-// when their bytes are well-formed UTF-8, else as Windows-1250, so that exported
-// spreadsheets in either form keep their Polish letters; written as UTF-8.
+// Plain text files outside the documents (the table dialog's import field), read as
+// spreadsheets export them: UTF-16 after its byte-order mark (either byte order); else UTF-8
+// when the bytes are well-formed UTF-8; else the likelier of Windows-1250 and ISO-8859-2.
+// Written as UTF-8.
 
 #include <QByteArray>
 #include <QString>
 
-// The text of a file's bytes; a UTF-8 byte-order mark is dropped.
-QString DecodePlainText(const QByteArray &bytes);
+#include <optional>
+
+// The text of a file's bytes, without a byte-order mark; nothing when they are not text
+// (they hold a NUL character).
+std::optional<QString> DecodePlainText(const QByteArray &bytes);
 
 // Reads a whole text file of at most largestSize bytes. False, with the reason in Polish
 // or from the system in *error, when it cannot be read or is not text (holds NUL bytes).

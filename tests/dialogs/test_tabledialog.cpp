@@ -577,6 +577,38 @@ private slots:
         QVERIFY(prompts.toldTexts.isEmpty());
     }
 
+    // "Wczytaj dane" reads the code page of the file as it is, whatever it is.
+    void loadingReadsEveryEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ISO-8859-2") << QByteArray("\xA3\xF3\x64\xBC;\xB1\xB6\xA6\r\n");
+        QTest::newRow("Windows-1250") << QByteArray("\xA3\xF3\x64\x9F;\xB9\x9C\x8C\r\n");
+        QTest::newRow("UTF-8") << QByteArray("Łódź;ąśŚ\r\n");
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE\x41\x01\xF3\x00\x64\x00\x7A\x01;\x00"
+                                                 "\x05\x01\x5B\x01\x5A\x01\r\x00\n\x00", 22);
+        QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\x01\x41\x00\xF3\x00\x64\x01\x7A\x00;"
+                                                 "\x01\x05\x01\x5B\x01\x5A\x00\r\x00\n", 22);
+    }
+    void loadingReadsEveryEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        ScriptedPrompts prompts;
+        QTemporaryDir folder;
+        TImportTableForm dialog;
+        const QString source = folder.filePath(QStringLiteral("dane.csv"));
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        prompts.openNames.push_back(source);
+        dialog.Button3->click();
+        QVERIFY(prompts.toldTexts.isEmpty());
+        QCOMPARE(dialog.Memo1->toPlainText(), QStringLiteral("Łódź;ąśŚ\n"));
+        dialog.RadioButton2->setChecked(true);
+        dialog.ToolButton1->click();
+        QCOMPARE(cell(dialog, 0, 0), QStringLiteral("Łódź"));
+        QCOMPARE(cell(dialog, 1, 0), QStringLiteral("ąśŚ"));
+    }
+
     void fileFaultsAreReportedAndKeepTheField()
     {
         ScriptedPrompts prompts;

@@ -54,6 +54,27 @@ QByteArray inWindows1250(QByteArray utf8)
     return utf8;
 }
 
+// The same export in ISO-8859-2, which differs from Windows-1250 in ś and ź.
+QByteArray inIso88592(QByteArray utf8)
+{
+    const std::pair<const char *, char> letters[] = {{"ó", '\xF3'}, {"ć", '\xE6'}, {"ś", '\xB6'}, {"Ł", '\xA3'},
+                                                     {"ł", '\xB3'}, {"ń", '\xF1'}, {"ź", '\xBC'}, {"ż", '\xBF'}};
+    for (const auto &[letter, byte] : letters)
+        utf8.replace(letter, QByteArray(1, byte));
+    return utf8;
+}
+
+// The same export in UTF-16 with its byte-order mark, in either byte order.
+QByteArray inUtf16(const QByteArray &utf8, bool littleEndian)
+{
+    QByteArray bytes;
+    for (const QChar unit : QChar(0xFEFF) + QString::fromUtf8(utf8)) {
+        const char high = char(unit.unicode() >> 8), low = char(unit.unicode() & 0xFF);
+        bytes.append(littleEndian ? low : high).append(littleEndian ? high : low);
+    }
+    return bytes;
+}
+
 QString writtenFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
 {
     const QString path = folder.filePath(name);
@@ -142,6 +163,9 @@ private slots:
         QTest::newRow("CSV, Windows-1250") << inWindows1250(exportedSheet(';')) << ";";
         QTest::newRow("TSV, UTF-8") << exportedSheet('\t') << "\t";
         QTest::newRow("TSV, Windows-1250") << inWindows1250(exportedSheet('\t')) << "\t";
+        QTest::newRow("CSV, ISO-8859-2") << inIso88592(exportedSheet(';')) << ";";
+        QTest::newRow("CSV, UTF-16 LE") << inUtf16(exportedSheet(';'), true) << ";";
+        QTest::newRow("TSV, UTF-16 BE") << inUtf16(exportedSheet('\t'), false) << "\t";
     }
     void exportedSheetsKeepTheirLetters()
     {
@@ -155,12 +179,34 @@ private slots:
         QCOMPARE(cellsOf(ImportData(text, separator, true)), ExportedCells);
     }
 
+    // Short texts in which few bytes tell the code pages apart.
+    void eightBitTextsInTheLikelierCodePage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ISO-8859-2 ą alone") << QByteArray("\xB1") << "ą";
+        QTest::newRow("ISO-8859-2 Łódź") << QByteArray("\xA3\xF3\x64\xBC") << "Łódź";
+        QTest::newRow("Windows-1250 Łódź") << QByteArray("\xA3\xF3\x64\x9F") << "Łódź";
+        QTest::newRow("ISO-8859-2 Śląsk") << QByteArray("\xA6l\xB1sk") << "Śląsk";
+        QTest::newRow("Windows-1250 Śląsk") << QByteArray("\x8Cl\xB9sk") << "Śląsk";
+        QTest::newRow("Windows-1250 quotes and dash") << QByteArray("\x84tak\x94 \x96 \xB1") << "„tak” – ±";
+        QTest::newRow("nothing tells them apart") << QByteArray("\xF3\xB3\xA3") << "ółŁ";
+    }
+    void eightBitTextsInTheLikelierCodePage()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(DecodePlainText(bytes).value_or(QStringLiteral("<not text>")), text);
+    }
+
     void unreadableFilesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<qint64>("largest");
         QTest::newRow("binary") << QByteArray("PK\x03\x04\0\0abc", 9) << qint64(1000);
         QTest::newRow("too large") << QByteArray(2000, 'a') << qint64(1000);
+        QTest::newRow("UTF-16 without byte-order mark") << QByteArray("a\0b\0", 4) << qint64(1000);
+        QTest::newRow("UTF-16 holding a NUL") << QByteArray("\xFF\xFE" "a\0\0\0", 6) << qint64(1000);
     }
     void unreadableFilesAreRefused()
     {
