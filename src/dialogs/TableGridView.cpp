@@ -115,10 +115,13 @@ void TableGridView::resizeSections(Qt::Orientation orientation, int first, int l
 {
     QHeaderView *header = orientation == Qt::Horizontal ? horizontalHeader() : verticalHeader();
     size = std::clamp(size, SmallestSize, LargestSize);
-    // Every resize would otherwise relabel all the headers: quadratic in the sections.
+    // Reported and repainted once: relabelling all headers, or finding where a section
+    // starts to repaint it, at every resize would cost time in the square of the count.
     m_resizingSections = true;
+    header->setUpdatesEnabled(false);
     for (int section = first; section <= last; ++section)
         header->resizeSection(section, size);
+    header->setUpdatesEnabled(true);
     m_resizingSections = false;
     emit sectionsChanged();
 }
