@@ -1,7 +1,7 @@
 // The table dialog with a whole exported sheet: a generated tab-separated text with Polish
 // words (10 columns; 32,000 rows make about 5 MB) pasted into the import field, imported
-// into the grid, turned into code, and shown on the code page; and the generator alone on
-// 100,000 cells with merging on. Each step runs in a child process that first does the
+// into the grid, turned into code, and shown on the code page; one height given to every
+// row; and the generator alone on 100,000 cells with merging on. Each step runs in a child process that first does the
 // steps before it, then resets its peak-memory mark and measures the step alone, the
 // repaint of the shown dialog included. "extra" is the peak memory the step added.
 //
@@ -13,8 +13,10 @@
 #include "dialogs/AddTable.h"
 #include "dialogs/TableCodeGenerator.h"
 #include "dialogs/TableGridModel.h"
+#include "dialogs/TableGridView.h"
 #include "dialogs/TableImport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,6 +28,7 @@
 #include <QToolButton>
 
 #include "BenchSupport.h"
+#include "ScriptedPrompts.h"
 
 #include <cstdio>
 
@@ -65,7 +68,7 @@ struct Figures {
     qint64 cells = 0;
 };
 
-enum Step { Paste, Import, Generate, ShowCode, ShowCellLines, GenerateMerged, Insert };
+enum Step { Paste, Import, Generate, ShowCode, ShowCellLines, GenerateMerged, Insert, SetHeights };
 
 Figures measure(Step step, int rows)
 {
@@ -139,6 +142,21 @@ Figures measure(Step step, int rows)
             finish();
             return figures;
         }
+        if (step == SetHeights) {
+            ScriptedPrompts prompts;
+            prompts.inputs.push_back(QStringLiteral("33"));
+            TableGridModel *model = dialog.gridModel();
+            dialog.StringGrid1->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(rows - 1, 0)),
+                                                         QItemSelectionModel::ClearAndSelect);
+            start();
+            timer.start();
+            dialog.Ustawwysoko1->trigger();
+            QCoreApplication::processEvents();
+            finish();
+            if (dialog.StringGrid1->rowHeights().count(33) != rows)
+                figures.seconds = -1;
+            return figures;
+        }
         dialog.PageControl1->setCurrentIndex(1);
         start();
         timer.start();
@@ -171,6 +189,7 @@ int main(int argc, char *argv[])
                  {ShowCode, "show the code page"},
                  {ShowCellLines, "show the code page, a line per cell"},
                  {Insert, "read the code for insertion"},
+                 {SetHeights, "set the height of every row"},
                  {GenerateMerged, "generate 100,000 cells, merging"}};
     std::printf("%-36s %6s %7s %8s %8s %9s %9s\n", "step", "rows", "cells", "seconds", "CPU s", "extra MiB", "peak MiB");
     for (const auto &step : steps) {

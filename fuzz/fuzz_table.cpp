@@ -1,5 +1,6 @@
 // The table dialog's import of delimited text and its HTML generation.
 #include "FuzzSupport.h"
+#include "HtmlTableLayout.h"
 
 #include "dialogs/TableCodeGenerator.h"
 #include "dialogs/TableImport.h"
@@ -42,6 +43,31 @@ TableDesign designOf(const TableTexts &texts)
     return {texts, QList<int>(texts.columnCount(), 64), QList<int>(texts.rowCount(), 20)};
 }
 
+// The design with every filled cell holding "x": its code can be read back as a table
+// whatever mark-up the texts hold.
+TableDesign shapeOf(const TableTexts &texts)
+{
+    TableTexts shape(texts.columnCount(), texts.rowCount());
+    for (int row = 0; row < texts.rowCount(); ++row)
+        for (int column = 0; column < texts.columnCount(); ++column)
+            if (!IsEmptyCell(texts.text(column, row)))
+                shape.setText(column, row, QStringLiteral("x"));
+    return designOf(shape);
+}
+
+void checkLayout(const TableTexts &texts, const TableCodeOptions &options)
+{
+    const TableDesign shape = shapeOf(texts);
+    const HtmlTableLayout layout = readHtmlTableLayout(GenerateTableCode(shape, options));
+    fuzz::check(layout.fault.isEmpty(), "no two cells overlap and every row is as wide as the others");
+    fuzz::check(layout.columns == texts.columnCount() && layout.rows == texts.rowCount(),
+                "the table is as wide and as high as the design");
+    for (int row = 0; row < texts.rowCount(); ++row)
+        for (int column = 0; column < texts.columnCount(); ++column)
+            if (!IsEmptyCell(shape.texts.text(column, row)))
+                fuzz::check(layout.cellTexts.value(QPoint(column, row)) == u"x", "every filled cell stays in its place");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -73,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 "one TD per cell, fewer only where cells are merged");
     for (const QString &line : lines)
         fuzz::check(!line.contains(u'\r') && !line.contains(u'\n'), "code lines come without line breaks");
+    checkLayout(texts, options);
 
     // Rearranging twice gives the texts back.
     TableTexts turned = texts;

@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
@@ -154,9 +156,16 @@ TImportTableForm::TImportTableForm(QWidget *parent)
     const OkCancelButtons okCancel = makeOkCancelButtons(this);
     Button1 = okCancel.ok;
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setText(QStringLiteral("Wstaw tabelę"));
+    Button1->setText(QStringLiteral("&Wstaw tabelę"));
     Button4 = okCancel.cancel;
     Button4->setObjectName(QStringLiteral("Button4"));
+    // Enter belongs to the grid and the fields: no button takes it over.
+    for (QPushButton *button : {Button1, Button4}) {
+        button->setDefault(false);
+        button->setAutoDefault(false);
+    }
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, Button1, &QPushButton::click);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(Button1);
@@ -349,6 +358,17 @@ void TImportTableForm::createOptionsArea(QWidget *panel)
     connect(StringGrid1, &TableGridView::sectionsChanged, this, &TImportTableForm::RefreshHeaders);
     connect(StringGrid1, &TableGridView::moveRefused, this, &TImportTableForm::WithinWorkLimit);
     connect(m_model, &TableGridModel::dataChanged, this, &TImportTableForm::RefreshHeaders);
+
+    connect(m_model, &TableGridModel::dataChanged, this, &TImportTableForm::codeInputChanged);
+    for (auto countChanged : {&TableGridModel::rowsInserted, &TableGridModel::rowsRemoved,
+                              &TableGridModel::columnsInserted, &TableGridModel::columnsRemoved})
+        connect(m_model, countChanged, this, &TImportTableForm::codeInputChanged);
+    connect(StringGrid1, &TableGridView::sectionsChanged, this, &TImportTableForm::codeInputChanged);
+    for (NumberField *field : {SpinEdit1, SpinEdit2, SpinEdit3})
+        connect(field, &QSpinBox::valueChanged, this, &TImportTableForm::codeInputChanged);
+    for (QCheckBox *box : {CheckBox1, CheckBox3, CheckBox4, CheckBox5, CheckBox6})
+        connect(box, &QCheckBox::toggled, this, &TImportTableForm::codeInputChanged);
+    connect(Edit2, &QLineEdit::textChanged, this, &TImportTableForm::codeInputChanged);
 }
 
 void TImportTableForm::showEvent(QShowEvent *event)
@@ -364,10 +384,41 @@ bool TImportTableForm::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void TImportTableForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (auto *button = qobject_cast<QPushButton *>(focusWidget());
+        button && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        button->click();
+    event->accept();
+}
+
 void TImportTableForm::accept()
 {
+    // A cell's editor may still hold the text typed last (the button's mnemonic or
+    // Ctrl+Enter leave it open).
+    StringGrid1->finishEditing();
     if (GenerateTableCode())
         QDialog::accept();
+}
+
+void TImportTableForm::codeInputChanged()
+{
+    if (m_codeRefreshPending || PageControl1->currentWidget() != TabSheet2)
+        return;
+    // One change (an import, a new row count) comes as several signals: make the code once.
+    m_codeRefreshPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            m_codeRefreshPending = false;
+            if (PageControl1->currentWidget() == TabSheet2)
+                GenerateTableCode();
+        },
+        Qt::QueuedConnection);
 }
 
 bool TImportTableForm::WithinWorkLimit()
@@ -451,9 +502,8 @@ void TImportTableForm::SetSectionSizes(Qt::Orientation orientation, const QStrin
     const int size = AskNumber(prompt, header->sectionSize(first));
     if (size == -1)
         return;
-    for (int section = first; section <= last; ++section)
-        header->resizeSection(section, std::clamp(size, TableGridView::SmallestSize, TableGridView::LargestSize));
-    RefreshHeaders();
+    // Reports the change once, which relabels the headers.
+    StringGrid1->resizeSections(orientation, first, last, size);
 }
 
 int TImportTableForm::AskNumber(const QString &prompt, int current)

@@ -99,6 +99,9 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Enter confirms the field it is typed in, or presses the button that has the focus;
+    // it never inserts the table by itself (Ctrl+Enter does).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createImportArea(QWidget *panel);
@@ -118,6 +121,9 @@ private:
     // False, with the user told, when the grid has more cells than can be rearranged or
     // turned into code.
     bool WithinWorkLimit();
+    // Something the code is made from changed: the code page, when shown, is made anew
+    // once the change is complete.
+    void codeInputChanged();
     // The separator chosen in "Rodzaj separatora".
     QString separator() const;
     table::TableCodeOptions codeOptions() const;
@@ -125,4 +131,5 @@ private:
     TableGridModel *m_model;
     // Where "Wczytaj dane" and "Zapisz dane" start: the folder of the last file used.
     QString m_dataFolder;
+    bool m_codeRefreshPending = false;
 };

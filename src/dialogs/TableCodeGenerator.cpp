@@ -22,9 +22,9 @@ void appendAttribute(QString &text, QLatin1StringView name, int value)
 // for it was covered by a span.
 bool HoldsOnlyIndent(const QString &pending) { return pending == CellIndent; }
 
-// The walk of both span passes along one line of cells (a row, or a column), cellAt giving
-// the value of its n-th cell: every free cell starts a span that takes in the absorbable
-// cells after it, up to the next free cell, and holds 1 plus their number.
+// The row-wise walk along one row, cellAt giving the value of its n-th cell: every free
+// cell starts a span that takes in the absorbable cells after it, up to the next free
+// cell, and holds 1 plus their number.
 template <typename CellAt>
 void SpanLine(int length, CellAt cellAt)
 {
@@ -66,16 +66,44 @@ SpanTable ComputeRowSpans(const TableTexts &texts, const SpanTable &colSpans, bo
 {
     const int columns = texts.columnCount();
     const int rows = texts.rowCount();
-    if (!merge)
-        return SpanTable(columns, rows, SpanFree);
-    // Only the cells that the row-wise pass left waiting can join a vertical span.
     SpanTable spans(columns, rows, SpanFree);
+    if (!merge)
+        return spans;
+    // Only the cells that the row-wise pass left waiting can join a vertical span.
     for (int column = 0; column < columns; ++column)
         for (int row = 0; row < rows; ++row)
             if (colSpans.at(column, row) == SpanAbsorbable)
                 spans.at(column, row) = SpanAbsorbable;
+    // A filled cell reaches down over the rows in which every cell under its column span
+    // waits, so that a row below never has to fit a filled cell under it.
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns;) {
+            const qint32 width = colSpans.at(column, row);
+            if (width < 1) {
+                ++column;
+                continue;
+            }
+            auto waits = [&spans, column, width](int below) {
+                for (int covered = column; covered < column + width; ++covered)
+                    if (spans.at(covered, below) != SpanAbsorbable)
+                        return false;
+                return true;
+            };
+            int below = row + 1;
+            for (; below < rows && waits(below); ++below)
+                for (int covered = column; covered < column + width; ++covered)
+                    spans.at(covered, below) = SpanAbsorbed;
+            for (int covered = column; covered < column + width; ++covered)
+                spans.at(covered, row) = below - row;
+            column += width;
+        }
+    }
+    // A waiting cell that no span reached (one with no filled cell above it) is a cell of
+    // its own.
     for (int column = 0; column < columns; ++column)
-        SpanLine(rows, [&spans, column](int row) -> qint32 & { return spans.at(column, row); });
+        for (int row = 0; row < rows; ++row)
+            if (spans.at(column, row) == SpanAbsorbable)
+                spans.at(column, row) = 1;
     return spans;
 }
 
@@ -113,7 +141,7 @@ QStringList GenerateTableCode(const TableDesign &design, const TableCodeOptions 
         for (int column = 0; column < columns; ++column) {
             bool leftOut = false;
             if (options.merge)
-                leftOut = colSpans.at(column, row) < 0 || rowSpans.at(column, row) < 0;
+                leftOut = colSpans.at(column, row) == SpanAbsorbed || rowSpans.at(column, row) == SpanAbsorbed;
             if (!leftOut) {
                 pending += QLatin1String("<TD");
                 if (options.sizes && row == 0)

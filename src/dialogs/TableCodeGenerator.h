@@ -63,8 +63,11 @@ SpanTable ComputeColSpans(const TableTexts &texts, bool merge);
 
 // Column-wise pass over the row-wise result: the cells the row-wise pass left
 // SpanAbsorbable (leading empty cells, whole empty rows) join the vertical span of the
-// nearest cell above them that can start one; that cell gets 1 plus the number of cells
-// it covers. Filled cells and cells already covered by a column span only start spans.
+// filled cell above them, which reaches down over every row in which all the cells under
+// its column span wait. The filled cell, and the cells its column span covers, get 1 plus
+// the number of rows it takes in; the cells taken in become SpanAbsorbed. A waiting cell
+// that no span reaches gets 1: it is written as a cell of its own. So every row of the
+// code is as wide as the design.
 SpanTable ComputeRowSpans(const TableTexts &texts, const SpanTable &colSpans, bool merge);
 
 // Adds the pending line as the last line and makes `next` the pending line.

@@ -3,8 +3,47 @@
 #include "dialogs/TableGridModel.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
+
+// Enter or Return without Ctrl, Alt or Shift (the keypad's Enter included).
+bool isPlainEnter(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+           && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Enter in a cell's editor keeps the text at once and closes the editor, then lets the view
+// go down a cell. (Left to itself the editor would pass the key on to the dialog before
+// its text reached the cell.)
+class CellDelegate : public QStyledItemDelegate {
+public:
+    CellDelegate(std::function<void()> enterPressed, QObject *parent)
+        : QStyledItemDelegate(parent), m_enterPressed(std::move(enterPressed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *editor = qobject_cast<QWidget *>(watched);
+        if (editor && event->type() == QEvent::KeyPress && isPlainEnter(static_cast<QKeyEvent *>(event))) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            m_enterPressed();
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_enterPressed;
+};
 
 QList<int> sectionSizes(const QHeaderView *header)
 {
@@ -24,7 +63,9 @@ TableGridView::TableGridView(TableGridModel *model, QWidget *parent)
         const QHeaderView *header = orientation == Qt::Horizontal ? horizontalHeader() : verticalHeader();
         return header->sectionSize(section);
     });
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    setItemDelegate(new CellDelegate([this]() { moveDown(); }, this));
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(true);
@@ -41,7 +82,10 @@ TableGridView::TableGridView(TableGridModel *model, QWidget *parent)
         const Qt::Orientation orientation = columns ? Qt::Horizontal : Qt::Vertical;
         connect(header, &QHeaderView::sectionMoved, this,
                 [this, orientation](int, int oldVisual, int newVisual) { sectionMoved(orientation, oldVisual, newVisual); });
-        connect(header, &QHeaderView::sectionResized, this, [this]() { emit sectionsChanged(); });
+        connect(header, &QHeaderView::sectionResized, this, [this]() {
+            if (!m_resizingSections)
+                emit sectionsChanged();
+        });
     }
 }
 
@@ -65,6 +109,48 @@ void TableGridView::refreshHeaders()
 {
     m_model->refreshHeaders();
     updateGeometries();
+}
+
+void TableGridView::resizeSections(Qt::Orientation orientation, int first, int last, int size)
+{
+    QHeaderView *header = orientation == Qt::Horizontal ? horizontalHeader() : verticalHeader();
+    size = std::clamp(size, SmallestSize, LargestSize);
+    // Reported and repainted once: relabelling all headers, or finding where a section
+    // starts to repaint it, at every resize would cost time in the square of the count.
+    m_resizingSections = true;
+    header->setUpdatesEnabled(false);
+    for (int section = first; section <= last; ++section)
+        header->resizeSection(section, size);
+    header->setUpdatesEnabled(true);
+    m_resizingSections = false;
+    emit sectionsChanged();
+}
+
+void TableGridView::finishEditing()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget *editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void TableGridView::keyPressEvent(QKeyEvent *event)
+{
+    if (isPlainEnter(event)) {
+        moveDown();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TableGridView::moveDown()
+{
+    const QModelIndex below = moveCursor(MoveDown, Qt::NoModifier);
+    if (below.isValid())
+        selectionModel()->setCurrentIndex(below, QItemSelectionModel::ClearAndSelect);
 }
 
 void TableGridView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)

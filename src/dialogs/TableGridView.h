@@ -1,8 +1,9 @@
 #pragma once
-// The table dialog's grid view: cells edited on a double-click (or F2), one cell at a time;
-// Tab moves between cells; a rectangular selection; rows and columns resized and dragged
-// to another place by their headers. A dragged row or column takes its texts and its size
-// along, and the model keeps the cells in the order shown.
+// The table dialog's grid view, kept as a sheet is: typing into the current cell (or F2,
+// or a double-click) edits it, Enter keeps the text and goes down a cell, Tab goes right;
+// a rectangular selection; rows and columns resized and dragged to another place by their
+// headers. A dragged row or column takes its texts and its size along, and the model keeps
+// the cells in the order shown.
 
 #include <QTableView>
 
@@ -29,6 +30,11 @@ public:
     QList<int> rowHeights() const;
     // Relabels the headers and gives the row header the width its longest label needs.
     void refreshHeaders();
+    // Gives the columns (Qt::Horizontal) or rows from first to last one size, reporting
+    // the change once.
+    void resizeSections(Qt::Orientation orientation, int first, int last, int size);
+    // Keeps the text of a cell being edited and closes its editor.
+    void finishEditing();
 
 signals:
     // A row or column was resized or moved.
@@ -39,10 +45,14 @@ signals:
 protected:
     // Leaving a cell's editor with Tab moves on without editing the next cell.
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // Enter goes down a cell.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void sectionMoved(Qt::Orientation orientation, int oldVisual, int newVisual);
+    void moveDown();
 
     TableGridModel *m_model;
     bool m_undoingMove = false;
+    bool m_resizingSections = false;
 };

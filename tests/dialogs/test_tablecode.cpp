@@ -2,6 +2,8 @@
 // the span passes checked against a plain, slow reading of their rules on generated grids.
 #include "TestMain.h"
 
+#include "HtmlTableLayout.h"
+
 #include "dialogs/TableCodeGenerator.h"
 
 #include <QRandomGenerator>
@@ -69,22 +71,30 @@ SpanTable slowColSpans(const TableTexts &texts)
 }
 
 // Column-wise pass: every waiting cell belongs to the nearest cell above it in its column
-// that does not wait; that cell spans itself and all cells that belong to it.
+// that does not wait, when every cell under the column span of the filled cell that
+// covers that one waits in each row down to this one; that cell spans itself and all
+// cells that belong to it. A waiting cell that belongs to none is a cell of its own.
 SpanTable slowRowSpans(const TableTexts &texts, const SpanTable &colSpans)
 {
     SpanTable spans(texts.columnCount(), texts.rowCount(), 0);
     for (int column = 0; column < texts.columnCount(); ++column) {
         for (int row = 0; row < texts.rowCount(); ++row) {
-            if (colSpans.at(column, row) != SpanAbsorbable) {
-                spans.at(column, row) = 1;
+            spans.at(column, row) = 1;
+            if (colSpans.at(column, row) != SpanAbsorbable)
                 continue;
-            }
             int owner = row - 1;
             while (owner >= 0 && colSpans.at(column, owner) == SpanAbsorbable)
                 --owner;
-            if (owner < 0) {
-                spans.at(column, row) = SpanAbsorbable;
-            } else {
+            if (owner < 0)
+                continue;
+            int filled = column;
+            while (colSpans.at(filled, owner) < 1)
+                --filled;
+            bool allWait = true;
+            for (int below = owner + 1; below <= row; ++below)
+                for (int covered = filled; covered < filled + colSpans.at(filled, owner); ++covered)
+                    allWait = allWait && colSpans.at(covered, below) == SpanAbsorbable;
+            if (allWait) {
                 spans.at(column, row) = SpanAbsorbed;
                 spans.at(column, owner) += 1;
             }
@@ -102,6 +112,32 @@ TableTexts randomTexts(QRandomGenerator &random, int columns, int rows, int fill
                 texts.setText(column, row, random.bounded(4) == 0 ? QStringLiteral("  ") : QStringLiteral("x"));
     // "  " is empty as well: only the texts of a filled cell count.
     return texts;
+}
+
+// What is wrong with the code of a design as a browser lays it out: empty when the cells
+// fill the design's columns and rows once each, every filled cell in its own place.
+QString layoutFault(const TableDesign &table, const TableCodeOptions &codeOptions)
+{
+    const TableTexts &texts = table.texts;
+    const HtmlTableLayout layout = readHtmlTableLayout(GenerateTableCode(table, codeOptions));
+    if (!layout.fault.isEmpty())
+        return layout.fault;
+    if (layout.columns != texts.columnCount() || layout.rows != texts.rowCount())
+        return QStringLiteral("%1 x %2 slots for %3 x %4 cells")
+            .arg(layout.columns).arg(layout.rows).arg(texts.columnCount()).arg(texts.rowCount());
+    for (int row = 0; row < texts.rowCount(); ++row) {
+        for (int column = 0; column < texts.columnCount(); ++column) {
+            const QString text = texts.text(column, row).toString();
+            const auto written = layout.cellTexts.constFind(QPoint(column, row));
+            if (written == layout.cellTexts.cend()) {
+                if (!IsEmptyCell(text))
+                    return QStringLiteral("\"%1\" not written in its place").arg(text);
+            } else if (*written != text && !(codeOptions.fill && IsEmptyCell(text) && *written == codeOptions.filler)) {
+                return QStringLiteral("\"%1\" where \"%2\" belongs").arg(*written, text);
+            }
+        }
+    }
+    return QString();
 }
 
 } // namespace
@@ -214,7 +250,19 @@ private slots:
                                                                "  <TR></TR>", "</TABLE>"};
         QTest::newRow("leading empty cell of the first row has nothing above")
             << ",b|c,d" << QList<int>() << int(Merge) << defaultFrame << nbsp
-            << QStringList{R"(<TABLE BORDER="1">)", "  <TR><TD>b</TD></TR>", "  <TR><TD>c</TD><TD>d</TD></TR>", "</TABLE>"};
+            << QStringList{R"(<TABLE BORDER="1">)", "  <TR><TD></TD><TD>b</TD></TR>", "  <TR><TD>c</TD><TD>d</TD></TR>",
+                           "</TABLE>"};
+        QTest::newRow("empty corner gets the filler") << ",2020,2021|Jan,1,2" << QList<int>() << int(Merge | Fill)
+                                                      << defaultFrame << "-"
+                                                      << QStringList{R"(<TABLE BORDER="1">)",
+                                                                     "  <TR><TD>-</TD><TD>2020</TD><TD>2021</TD></TR>",
+                                                                     "  <TR><TD>Jan</TD><TD>1</TD><TD>2</TD></TR>", "</TABLE>"};
+        // A cell spanning columns spans no row that has a filled cell under it.
+        QTest::newRow("column span over a row of figures")
+            << "Sprzedaż,,|,2020,2021|Jan,1,2" << QList<int>() << int(Merge) << defaultFrame << nbsp
+            << QStringList{R"(<TABLE BORDER="1">)", R"(  <TR><TD COLSPAN="3">Sprzedaż</TD></TR>)",
+                           "  <TR><TD></TD><TD>2020</TD><TD>2021</TD></TR>", "  <TR><TD>Jan</TD><TD>1</TD><TD>2</TD></TR>",
+                           "</TABLE>"};
     }
     void examples()
     {
@@ -248,6 +296,43 @@ private slots:
         QFETCH(int, flags);
         QFETCH(QStringList, lines);
         QCOMPARE(GenerateTableCode(design("a,,|b,c,"), options(flags)), lines);
+    }
+
+    // Merged or not, every row is as wide as the design and no two cells overlap.
+    void mergedTablesStayRectangular_data()
+    {
+        QTest::addColumn<QString>("cells");
+        QTest::newRow("header over two rows of figures") << "Sprzedaż,,|,2020,2021|Jan,1,2";
+        QTest::newRow("empty corner") << ",2020,2021|Jan,1,2";
+        QTest::newRow("leading empty cells under a filled one") << "a,b|,c";
+        QTest::newRow("column span over a partly empty row") << "a,,|,,b";
+        QTest::newRow("column span over an empty row, then a filled one") << "a,,|,,|,b,";
+        QTest::newRow("two column spans over one partly empty row") << "a,,b,|,,,c";
+        QTest::newRow("empty rows first") << ",|,|a,b";
+        QTest::newRow("nothing filled") << ",,|,,";
+        QTest::newRow("filled cells only below") << ",,|,a,|,,b";
+    }
+    void mergedTablesStayRectangular()
+    {
+        QFETCH(QString, cells);
+        for (int flags : {int(Merge), int(Merge | Fill), int(Merge | Sizes | CellLines | RowLines)}) {
+            const QString fault = layoutFault(design(cells), options(flags));
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("options %1: %2").arg(flags).arg(fault)));
+        }
+    }
+
+    void generatedTablesStayRectangular()
+    {
+        QRandomGenerator random(20260321);
+        for (int round = 0; round < 2000; ++round) {
+            const int columns = 1 + int(random.bounded(8));
+            const int rows = 1 + int(random.bounded(8));
+            TableDesign table{randomTexts(random, columns, rows, int(random.bounded(101))), QList<int>(columns, 64),
+                              QList<int>(rows, 20)};
+            const int flags = int(random.bounded(32));
+            const QString fault = layoutFault(table, options(flags));
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("round %1, options %2: %3").arg(round).arg(flags).arg(fault)));
+        }
     }
 
     void generatingTwiceGivesTheSameLines()

@@ -22,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -32,7 +34,7 @@ namespace {
 QString captionOf(QObject *object)
 {
     if (auto *button = qobject_cast<QAbstractButton *>(object))
-        return button->text();
+        return QString(button->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
     if (auto *group = qobject_cast<QGroupBox *>(object))
         return group->title();
     if (auto *action = qobject_cast<QAction *>(object))
@@ -97,6 +99,30 @@ bool editing(TableGridView *grid)
 QPoint cellCentre(TImportTableForm &dialog, int column, int row)
 {
     return dialog.StringGrid1->visualRect(dialog.gridModel()->index(row, column)).center();
+}
+
+// Keys as the keyboard gives them: to the widget that has the focus.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+void type(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+}
+
+// The dialog shown and active, holding the 2 x 2 design a, b / c, d, its grid focused on
+// the first cell.
+void showWithDesign(TImportTableForm &dialog)
+{
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    import(dialog, QStringLiteral("a;b\nc;d"));
+    dialog.StringGrid1->setFocus();
+    dialog.StringGrid1->setCurrentIndex(dialog.gridModel()->index(0, 0));
+    QVERIFY(QTest::qWaitFor([&]() { return dialog.StringGrid1->hasFocus(); }));
 }
 
 } // namespace
@@ -400,6 +426,27 @@ private slots:
                                       QStringLiteral("5 (%1)").arg(unchanged)}));
     }
 
+    // Thousands of rows get their height in one pass: the headers are relabelled once.
+    void settingTheHeightOfManyRows()
+    {
+        ScriptedPrompts prompts;
+        TImportTableForm dialog;
+        dialog.show();
+        constexpr int rows = 3000;
+        dialog.SpinEdit4->setValue(rows);
+        selectRange(dialog, 0, 0, 0, rows - 2);
+        QSignalSpy relabelled(dialog.gridModel(), &TableGridModel::headerDataChanged);
+        prompts.inputs.push_back(QStringLiteral("33"));
+        dialog.Ustawwysoko1->trigger();
+        QVERIFY2(relabelled.count() <= 2, qPrintable(QString::number(relabelled.count())));
+        const QList<int> heights = dialog.StringGrid1->rowHeights();
+        QCOMPARE(heights.count(33), rows - 1);
+        QCOMPARE(heights.last(), 20);
+        const QStringList labels = headerLabels(dialog, Qt::Vertical);
+        QCOMPARE(labels.at(rows - 2), QStringLiteral("%1 (33)").arg(rows - 1));
+        QCOMPARE(labels.last(), QStringLiteral("%1 (20)").arg(rows));
+    }
+
     // Dragging a row or column by its header takes its texts and size along; the headers
     // are numbered by place again.
     void movedSectionsKeepTheirCellsAndSize()
@@ -457,34 +504,112 @@ private slots:
         QCOMPARE(prompts.toldTexts.size(), 4);
     }
 
-    // A cell is typed into only after a double-click, one cell at a time; Tab moves on.
-    void editingOnDoubleClick()
+    // The grid is kept as a sheet: typing edits the current cell, Enter keeps the text and
+    // goes down, Tab goes right; a double-click edits too. None of it inserts the table.
+    void gridEditsAsASheet()
     {
         TImportTableForm dialog;
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        import(dialog, QStringLiteral("a;b\nc;d"));
+        showWithDesign(dialog);
         TableGridView *grid = dialog.StringGrid1;
-        grid->setFocus();
-        grid->setCurrentIndex(dialog.gridModel()->index(0, 0));
-        QTest::keyClicks(grid, QStringLiteral("xy"));
+        type(QStringLiteral("xy"));
+        QVERIFY(editing(grid));
+        press(Qt::Key_Return);
         QVERIFY(!editing(grid));
-        QCOMPARE(cell(dialog, 0, 0), QStringLiteral("a"));
-        QTest::keyClick(grid, Qt::Key_Tab);
-        QCOMPARE(grid->currentIndex(), dialog.gridModel()->index(0, 1));
+        QCOMPARE(cell(dialog, 0, 0), QStringLiteral("xy"));
+        QCOMPARE(grid->currentIndex(), dialog.gridModel()->index(1, 0));
+        type(QStringLiteral("Laka"));
+        press(Qt::Key_Tab);
+        QCOMPARE(cell(dialog, 0, 1), QStringLiteral("Laka"));
+        QCOMPARE(grid->currentIndex(), dialog.gridModel()->index(1, 1));
+        QVERIFY(!editing(grid));
+        // Enter on a cell not being edited goes down as well (here the last row: it stays).
+        grid->setCurrentIndex(dialog.gridModel()->index(0, 1));
+        press(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(grid->currentIndex(), dialog.gridModel()->index(1, 1));
+        press(Qt::Key_Return);
+        QCOMPARE(grid->currentIndex(), dialog.gridModel()->index(1, 1));
 
-        doubleClick(grid->viewport(), cellCentre(dialog, 0, 1));
+        doubleClick(grid->viewport(), cellCentre(dialog, 1, 0));
         QVERIFY(editing(grid));
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(editor);
         editor->selectAll();
-        editor->insert(QStringLiteral("Łąka"));
-        QTest::keyClick(editor, Qt::Key_Tab);
-        QCOMPARE(cell(dialog, 0, 1), QStringLiteral("Łąka"));
-        QCOMPARE(grid->currentIndex(), dialog.gridModel()->index(1, 1));
-        QVERIFY(!editing(grid));
-        QTest::keyClicks(grid, QStringLiteral("z"));
+        type(QStringLiteral("z"));
+        press(Qt::Key_Return);
+        QCOMPARE(cell(dialog, 1, 0), QStringLiteral("z"));
         QCOMPARE(cell(dialog, 1, 1), QStringLiteral("d"));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+    }
+
+    // Enter confirms the field it is typed in and nothing more.
+    void enterConfirmsOnlyItsField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("grid cell") << "StringGrid1";
+        QTest::newRow("Wiersze") << "SpinEdit4";
+        QTest::newRow("Kolumny") << "SpinEdit5";
+        QTest::newRow("Ramka") << "SpinEdit1";
+        QTest::newRow("Inny separator") << "Edit1";
+        QTest::newRow("filler") << "Edit2";
+    }
+    void enterConfirmsOnlyItsField()
+    {
+        QFETCH(QString, field);
+        TImportTableForm dialog;
+        dialog.CheckBox5->setChecked(true);
+        showWithDesign(dialog);
+        auto *widget = dialog.findChild<QWidget *>(field);
+        widget->setFocus();
+        QVERIFY(QTest::qWaitFor([&]() { return widget->hasFocus(); }));
+        if (auto *spin = qobject_cast<QSpinBox *>(widget))
+            spin->selectAll();
+        if (auto *line = qobject_cast<QLineEdit *>(widget))
+            line->selectAll();
+        type(QStringLiteral("3"));
+        press(Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+        if (auto *spin = qobject_cast<QSpinBox *>(widget))
+            QCOMPARE(spin->value(), 3);
+        else if (auto *line = qobject_cast<QLineEdit *>(widget))
+            QCOMPARE(line->text(), QStringLiteral("3"));
+        else
+            QCOMPARE(cell(dialog, 0, 0), QStringLiteral("3"));
+        if (field == QStringLiteral("SpinEdit4"))
+            QCOMPARE(dialog.gridModel()->rowCount(), 3);
+        if (field == QStringLiteral("Edit1"))
+            QVERIFY(dialog.RadioButton4->isChecked());
+    }
+
+    // "Wstaw tabelę" inserts the table, by a click, its mnemonic or Ctrl+Enter, with the
+    // text of a cell still being typed.
+    void insertingTakesTheCellBeingTyped_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("click") << 0 << 0;
+        QTest::newRow("Alt+W") << int(Qt::Key_W) << int(Qt::AltModifier);
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Enter on the keypad") << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier);
+    }
+    void insertingTakesTheCellBeingTyped()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        TImportTableForm dialog;
+        showWithDesign(dialog);
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        type(QStringLiteral("xy"));
+        QVERIFY(editing(dialog.StringGrid1));
+        if (key == 0)
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        else
+            press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        // The mnemonic clicks the button after a moment, as the button shows itself pressed.
+        QVERIFY(accepted.count() == 1 || accepted.wait());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY2(dialog.tableCode().contains(QStringLiteral("<TR><TD>xy</TD><TD>b</TD></TR>")), qPrintable(dialog.tableCode()));
     }
 
     void selectAllKeysInBothTextFields()
@@ -630,6 +755,62 @@ private slots:
         QVERIFY(prompts.toldTexts[1].startsWith(QStringLiteral("Błąd zapisu|Nie udało się poprawnie zapisać pliku!")));
         QVERIFY(prompts.toldTexts[1].contains(unwritable));
         QCOMPARE(dialog.Memo1->toPlainText(), QStringLiteral("zostaje"));
+    }
+
+    // While the code page is shown, every change of what the code is made from shows at
+    // once the code that "Wstaw tabelę" inserts.
+    void codePageFollowsEveryChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("import") << "import";
+        QTest::newRow("reversed rows") << "reverse";
+        QTest::newRow("emptied cells") << "empty";
+        QTest::newRow("rows") << "rows";
+        QTest::newRow("border") << "border";
+        QTest::newRow("merge") << "merge";
+        QTest::newRow("cell lines") << "cellLines";
+        QTest::newRow("filler") << "filler";
+        QTest::newRow("sizes") << "sizes";
+    }
+    void codePageFollowsEveryChange()
+    {
+        QFETCH(QString, change);
+        TImportTableForm dialog;
+        dialog.show();
+        import(dialog, QStringLiteral("a;b\nc;"));
+        dialog.CheckBox5->setChecked(true);
+        dialog.PageControl1->setCurrentIndex(1);
+        const QString before = dialog.Memo2->code();
+        if (change == QStringLiteral("import")) {
+            dialog.Memo1->setPlainText(QStringLiteral("x;y;z"));
+            QTest::mouseClick(dialog.ToolButton1, Qt::LeftButton);
+        } else if (change == QStringLiteral("reverse")) {
+            QTest::mouseClick(dialog.ToolButton3, Qt::LeftButton);
+        } else if (change == QStringLiteral("empty")) {
+            QTest::mouseClick(dialog.ToolButton6, Qt::LeftButton);
+        } else if (change == QStringLiteral("rows")) {
+            dialog.SpinEdit4->setFocus();
+            dialog.SpinEdit4->selectAll();
+            QTest::keyClicks(dialog.SpinEdit4, QStringLiteral("4"));
+        } else if (change == QStringLiteral("border")) {
+            dialog.SpinEdit1->selectAll();
+            QTest::keyClicks(dialog.SpinEdit1, QStringLiteral("7"));
+        } else if (change == QStringLiteral("merge")) {
+            QTest::mouseClick(dialog.CheckBox6, Qt::LeftButton);
+        } else if (change == QStringLiteral("cellLines")) {
+            QTest::mouseClick(dialog.CheckBox3, Qt::LeftButton);
+        } else if (change == QStringLiteral("filler")) {
+            dialog.Edit2->selectAll();
+            QTest::keyClicks(dialog.Edit2, QStringLiteral("-"));
+        } else {
+            QTest::mouseClick(dialog.CheckBox1, Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        const QString shown = dialog.Memo2->code();
+        QVERIFY(shown != before);
+        dialog.Button1->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.tableCode(), shown + QStringLiteral("\r\n"));
     }
 
     // The code page shows the code of the grid; changing the page or inserting makes it
