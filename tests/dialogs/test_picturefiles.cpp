@@ -88,7 +88,9 @@ void TestPictureFiles::imageDialogPreviewsAndMeasuresPictures()
     QCOMPARE(focused, form.Edit2);
     const QString sizes = width.isEmpty() ? QString()
                                           : QStringLiteral(R"( WIDTH="%1" HEIGHT="%2")").arg(width, height);
-    QCOMPARE(*tag, QStringLiteral(R"(<IMG SRC="%1"%2 ALT="Opis">)").arg(name, sizes));
+    // The name is written as a URL path: spaces as %20.
+    const QString path = QString(name).replace(QLatin1Char(' '), QStringLiteral("%20"));
+    QCOMPARE(*tag, QStringLiteral(R"(<IMG SRC="%1"%2 ALT="Opis">)").arg(path, sizes));
     // The file dialog starts in the document's folder, previews pictures and lists the formats.
     QCOMPARE(prompts.openRequests.size(), 1);
     QCOMPARE(prompts.openRequests.first().folder, site);
@@ -110,7 +112,8 @@ void TestPictureFiles::pictureDialogStartsWhereExpectedAndListsTheFormats()
     TAddGraphForm form;
     prompts.openNames.push_back(picture);
     prompts.dialogs.push_back(Checked(browse));
-    QCOMPARE(form.Execute(QString(), QString()), QStringLiteral(R"(<IMG SRC="%1" WIDTH="3" HEIGHT="2">)").arg(picture));
+    QCOMPARE(form.Execute(QString(), QString()),
+             QStringLiteral(R"(<IMG SRC="%1" WIDTH="3" HEIGHT="2">)").arg(QString(picture).replace(QLatin1Char(' '), QStringLiteral("%20"))));
     QCOMPARE(prompts.openRequests.at(0).folder, QString());
     // The next time it starts where the last picture was chosen.
     prompts.openNames.push_back(std::nullopt);
