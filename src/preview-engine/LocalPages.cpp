@@ -18,10 +18,12 @@ bool isPageUrl(const QUrl &url)
     return url.scheme() == QLatin1String(kScheme);
 }
 
-// A host name of the file's own: 128 bits of a hash of its path.
+// A host name of the file's own: 128 bits of a hash of its path, under one domain for all
+// files (the engine starts a page of another site in a process of its own, and fails when
+// such a page is closed).
 QString originKey(const QString &path)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+    return QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(32)) + QStringLiteral(".pliki.vyn");
 }
 
 // Whether a text file would be read as UTF-8 by a browser that opens it from the disk:
@@ -92,13 +94,10 @@ void FileServer::requestStarted(QWebEngineUrlRequestJob *job)
 {
     const QUrl url = job->requestUrl();
     const QString path = url.path(QUrl::FullyDecoded);
-    if (url.host() != originKey(path)) {
-        job->redirect(pageUrl(QUrl::fromLocalFile(path)));
-        return;
-    }
-    // Files only: a folder's listing is nothing a preview needs.
+    // Files only (a folder's listing is nothing a preview needs), each under its own origin
+    // (RequestRules redirects a request to it).
     const QFileInfo info(path);
-    if (!info.isFile()) {
+    if (url.host() != originKey(path) || !info.isFile()) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
@@ -125,29 +124,32 @@ void RequestRules::interceptRequest(QWebEngineUrlRequestInfo &info)
     }
     if (!isPageUrl(url))
         return;
+    const QString path = url.path(QUrl::FullyDecoded);
+    bool allowed = fromLocalPage(info.initiator());
     switch (info.resourceType()) {
     case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
         // The user's own preview, back and forward, or a local page's link.
-        info.block(!fromLocalPage(info.initiator()));
-        return;
+        break;
     case QWebEngineUrlRequestInfo::ResourceTypeXhr:
     case QWebEngineUrlRequestInfo::ResourceTypeWorker:
     case QWebEngineUrlRequestInfo::ResourceTypeSharedWorker:
     case QWebEngineUrlRequestInfo::ResourceTypeServiceWorker:
-        info.block(true);
-        return;
+        allowed = false;
+        break;
     case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
         // A style sheet's rules are open to the page's scripts: only style sheet files are
         // taken, as a browser takes only those from another origin.
-        if (!QMimeDatabase().mimeTypeForFile(url.path(QUrl::FullyDecoded), QMimeDatabase::MatchExtension).inherits(QStringLiteral("text/css"))) {
-            info.block(true);
-            return;
-        }
+        allowed = allowed && isPageUrl(info.firstPartyUrl())
+                  && QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).inherits(QStringLiteral("text/css"));
         break;
     default:
+        allowed = allowed && isPageUrl(info.firstPartyUrl());
         break;
     }
-    info.block(!isPageUrl(info.firstPartyUrl()) || !fromLocalPage(info.initiator()));
+    if (!allowed)
+        info.block(true);
+    else if (url.host() != originKey(path))
+        info.redirect(pageUrl(QUrl::fromLocalFile(path)));
 }
 
 } // namespace LocalPages

@@ -4,7 +4,7 @@
 // its scripts read no local file. The engine's own handling of file:// URLs cannot do that
 // (with local file access on, all local files are one origin; with it off, a page loads
 // none of its pictures), so the preview serves local files under a scheme of its own:
-//   vyn-file://<key of the path>/<the file's path>
+//   vyn-file://<key of the path>.pliki.vyn/<the file's path>
 // The key makes every file its own origin; a request for a file under another file's key
 // is redirected to the file's own, so whatever a page loads is foreign to it.
 
