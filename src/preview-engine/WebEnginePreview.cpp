@@ -9,11 +9,14 @@
 #include "integration/PreviewEngine.h"
 #include "preview-engine/LocalPages.h"
 
+#include <QBackingStore>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QWindow>
+#include <qpa/qplatformbackingstore.h>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +47,16 @@ void restrictToLocalPageRights(QWebEngineSettings *settings)
     settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
 }
 
+// The view draws through OpenGL into its window. A window made with an OpenGL surface
+// for it (PreviewBrowser::prepareWindow) is kept as it is, so its drawing has to be set
+// up here: the toolkit sets it up only when it makes the window anew.
+void prepareWindowDrawing(QWidget *window)
+{
+    QWindow *handle = window->windowHandle();
+    if (handle && handle->surfaceType() == QSurface::OpenGLSurface && window->backingStore())
+        window->backingStore()->handle()->setRhiConfig(QPlatformBackingStoreRhiConfig(QPlatformBackingStoreRhiConfig::OpenGL));
+}
+
 class WebEnginePreview final : public PreviewEngine {
 public:
     explicit WebEnginePreview(QWidget *parent)
@@ -55,6 +68,7 @@ public:
         m_profile = new QWebEngineProfile;
         restrictToLocalPageRights(m_profile->settings());
         LocalPages::install(m_profile);
+        prepareWindowDrawing(parent->window());
         m_view = new QWebEngineView(parent);
         auto *page = new QWebEnginePage(m_profile, m_view);
         // A new window asked for (a link with a target, window.open) opens here instead,

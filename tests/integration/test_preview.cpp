@@ -101,6 +101,22 @@ private:
     QHash<QTcpSocket *, QByteArray> m_requests;
 };
 
+// Counts what happens to a window on the screen: made anew (a new native window) or hidden.
+class WindowChanges : public QObject {
+public:
+    explicit WindowChanges(QWidget *window) { window->installEventFilter(this); }
+    int madeAnew = 0;
+    int hidden = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        madeAnew += event->type() == QEvent::WinIdChange;
+        hidden += event->type() == QEvent::Hide;
+        return false;
+    }
+};
+
 // A string as a script's literal.
 QString jsString(const QString &text)
 {
@@ -164,6 +180,25 @@ private slots:
         QVERIFY(app.trigger(QStringLiteral("actRefresh")));
         QCOMPARE(app.window().PageControl1->currentWidget(), app.window().TabSheet2);
         QTRY_VERIFY_WITH_TIMEOUT(shownText(app.window().WebBrowser1, file).startsWith(QStringLiteral("niezapisana")), 20000);
+    }
+
+    // The engine's view draws through OpenGL; entering a window it must not make the
+    // window anew (on the screen it would vanish for a moment).
+    void firstPreviewKeepsTheMainWindow()
+    {
+        MainWindowFixture app;
+        const QString file = app.writeFile(QStringLiteral("strona.htm"), "<p>strona</p>");
+        QVERIFY(app.window().OpenDocument(file));
+        app.focusDocument(0);
+        QVERIFY(QTest::qWaitForWindowExposed(&app.window()));
+        const WId shown = app.window().winId();
+        WindowChanges changes(&app.window());
+        QTest::keyClick(app.control(0), Qt::Key_F8);
+        QCOMPARE(shownText(app.window().WebBrowser1, file), QStringLiteral("strona"));
+        QCOMPARE(app.window().winId(), shown);
+        QCOMPARE(changes.madeAnew, 0);
+        QCOMPARE(changes.hidden, 0);
+        QVERIFY(app.window().isVisible());
     }
 
     void tabClicksFollowTheActiveDocument()
