@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-webengine-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libqt6svg6 qt6-webengine-dev
   qt6-image-formats-plugins libemf2svg-dev libwmf-dev
   libqscintilla2-qt6-dev
   qt6-translations-l10n qt6-qpa-plugins

@@ -72,6 +72,7 @@ void TWorkbookMainForm::createPreviewTab()
     WebBrowser1 = new PreviewBrowser(TabSheet2);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     TabSheet2->layout()->addWidget(WebBrowser1);
+    PreviewBrowser::prepareWindow(this);
 
     connect(PageControl1->tabBar(), &QTabBar::tabBarClicked, this, &TWorkbookMainForm::PageControl1Changing);
 }

@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLibrary>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 QPointer<PreviewBrowser> g_mainBrowser;
@@ -40,6 +42,20 @@ PreviewBrowser::~PreviewBrowser() = default;
 PreviewBrowser *PreviewBrowser::mainBrowser()
 {
     return g_mainBrowser;
+}
+
+void PreviewBrowser::prepareWindow(QWidget *window)
+{
+    // The engine's view draws through OpenGL, and a window whose surface is not OpenGL's
+    // is destroyed and made anew on the screen when the view first enters it: it vanishes
+    // for a moment and comes back as another window. On X11 the window gets that surface
+    // from the start (the engine's module readies its drawing when the view is made); it
+    // still paints as any other window until then, and the engine itself is not loaded.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || window->testAttribute(Qt::WA_WState_Created))
+        return;
+    window->setAttribute(Qt::WA_NativeWindow);
+    if (QWindow *handle = window->windowHandle())
+        handle->setSurfaceType(QSurface::OpenGLSurface);
 }
 
 QStringList PreviewBrowser::engineModuleCandidates(const QString &executableFolder)
