@@ -148,10 +148,14 @@ void CrashRecovery::track(TEditorForm *form)
         tracked.due = false;
         if (std::exchange(tracked.hasCopy, false))
             removeCopy(tracked.id);
+        if (!hasUnsavedChanges())
+            m_spare = QByteArray();
     });
     connect(form, &QObject::destroyed, this, [this, form, id]() {
         if (m_forms.take(form).hasCopy)
             removeCopy(id);
+        if (!hasUnsavedChanges())
+            m_spare = QByteArray();
     });
 }
 
@@ -160,6 +164,27 @@ void CrashRecovery::noteChange(TEditorForm *form)
     m_forms[form].due = true;
     m_schedule.changed(m_clock());
     scheduleNext();
+    prepareSpare(form->text().byteLength());
+}
+
+void CrashRecovery::prepareSpare(qint64 size)
+{
+    // The worker makes the memory for the copy ready beforehand: new memory costs a large
+    // text more than the copying, and typing must not wait for it. A copy being written
+    // brings its memory back.
+    if (m_spare.capacity() >= size || m_preparing || m_writing > 0)
+        return;
+    m_preparing = true;
+    m_worker.start([this, size = size + size / 8 + 4096]() {
+        QByteArray memory(size, '\0'); // touched, so the system has given every page already
+        QMetaObject::invokeMethod(
+            this,
+            [this, memory = std::move(memory)]() mutable {
+                m_preparing = false;
+                keepSpare(std::move(memory));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void CrashRecovery::scheduleNext()
@@ -204,17 +229,26 @@ void CrashRecovery::writeDueCopies()
         }
         needed = true;
         tracked.due = false;
-        // Only the copy of the text is taken here; the worker builds and writes the file.
+        // Only the copy of the text is taken here, into the memory made ready for it; the
+        // worker builds and writes the file.
         RecoveryCopy copy{form->Editor->FileName, form->Editor->GetTitle(), form->codePage(),
-                          form->textLayout(),     form->diskState().loaded, form->text().utf8()};
+                          form->textLayout(),     form->diskState().loaded, std::exchange(m_spare, {})};
+        form->text().copyUtf8(copy.utf8);
         if (copy.fileName != form->diskState().path)
             copy.disk = {};
         tracked.hasCopy = true;
+        ++m_writing;
         m_worker.start([this, path = m_session.copyPath(tracked.id), copy = std::move(copy), id = tracked.id,
-                        write = ++tracked.writes]() {
+                        write = ++tracked.writes]() mutable {
             const bool written = writeCopyFile(path, copy);
-            QMetaObject::invokeMethod(this, [this, id, write, written]() { noteWritten(id, write, written); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, id, write, written, text = std::move(copy.utf8)]() mutable {
+                    --m_writing;
+                    noteWritten(id, write, written);
+                    keepSpare(std::move(text));
+                },
+                Qt::QueuedConnection);
         });
     }
     // Nothing unsaved is left to protect.
@@ -237,6 +271,18 @@ void CrashRecovery::noteWritten(int id, int write, bool written)
     }
     showUnprotected(!written);
     scheduleNext();
+}
+
+bool CrashRecovery::hasUnsavedChanges() const
+{
+    return std::any_of(m_forms.cbegin(), m_forms.cend(), [](const Tracked &tracked) { return tracked.due || tracked.hasCopy; });
+}
+
+void CrashRecovery::keepSpare(QByteArray text)
+{
+    // Kept only while copies will be taken again.
+    if (hasUnsavedChanges() && text.capacity() > m_spare.capacity())
+        m_spare = std::move(text);
 }
 
 void CrashRecovery::showUnprotected(bool unprotected)

@@ -10,6 +10,7 @@
 #include "app/RecoveryCopySchedule.h"
 #include "app/RecoveryFolder.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QThreadPool>
@@ -54,6 +55,9 @@ private:
     void noteWritten(int id, int write, bool written);
     void removeCopy(int id);
     void scheduleNext();
+    bool hasUnsavedChanges() const;
+    void prepareSpare(qint64 size);
+    void keepSpare(QByteArray text);
     void showUnprotected(bool unprotected);
 
     TMainForm *m_window;
@@ -63,6 +67,11 @@ private:
     QThreadPool m_worker; // one thread: copies are written and removed in the order given
     QTimer m_timer;
     QLabel *m_unprotected = nullptr; // the status bar's warning, made when first needed
+    // Memory for the next copy, kept while changes go on: one copy's worth of the largest
+    // changed document.
+    QByteArray m_spare;
+    bool m_preparing = false; // the worker makes m_spare
+    int m_writing = 0;        // copies given to the worker and not yet back
     QHash<TEditorForm *, Tracked> m_forms;
     int m_nextId = 1;
 };
