@@ -292,7 +292,10 @@ void CrashRecovery::showUnprotected(bool unprotected)
             return;
         m_unprotected = new QLabel(UnprotectedText, m_window->StatusBar);
         m_unprotected->setObjectName(QStringLiteral("recoveryWarning"));
-        m_window->StatusBar->addPermanentWidget(m_unprotected);
+        m_unprotected->setToolTip(UnprotectedText);
+        // Takes the room the panels leave, the size panel shrunk: the window keeps its width.
+        m_unprotected->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        m_window->StatusBar->addPermanentWidget(m_unprotected, 20);
     }
     m_unprotected->setVisible(unprotected);
 }
