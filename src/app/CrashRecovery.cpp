@@ -32,11 +32,17 @@ qint64 steadyClock()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Runs in the worker, which yields to the user-interface thread (Linux gives every thread
-// a nice value of its own).
-bool writeCopyFile(const QString &path, const RecoveryCopy &copy)
+// The worker yields to the user-interface thread (Linux gives every thread a nice value of
+// its own).
+void yieldToInterface()
 {
     setpriority(PRIO_PROCESS, id_t(gettid()), 10);
+}
+
+// Runs in the worker.
+bool writeCopyFile(const QString &path, const RecoveryCopy &copy)
+{
+    yieldToInterface();
     QSaveFile file(path);
     // Unbuffered, every write checked: a copy cut off by a full disk never replaces a whole one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -176,6 +182,7 @@ void CrashRecovery::prepareSpare(qint64 size)
         return;
     m_preparing = true;
     m_worker.start([this, size = size + size / 8 + 4096]() {
+        yieldToInterface();
         QByteArray memory(size, '\0'); // touched, so the system has given every page already
         QMetaObject::invokeMethod(
             this,

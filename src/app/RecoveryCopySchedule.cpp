@@ -16,11 +16,14 @@ void RecoveryCopySchedule::copiesTaken()
 
 void RecoveryCopySchedule::copyFailed(qint64 now)
 {
+    if (!m_firstChange)
+        changed(now);
+    // Another document's copy of the same try: that try's failure has set the wait.
+    if (m_failures > 0 && now < m_retryAt)
+        return;
     const qint64 wait = std::min<qint64>(qint64(m_timing.firstRetryMs) << std::min(m_failures, 20), m_timing.longestRetryMs);
     ++m_failures;
     m_retryAt = now + wait;
-    if (!m_firstChange)
-        changed(now);
 }
 
 void RecoveryCopySchedule::copyWritten()

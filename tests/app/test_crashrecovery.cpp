@@ -298,7 +298,7 @@ private slots:
         app.form(0)->SynEditor->setModified(false);
     }
 
-    // Each failure in a row doubles the wait before the next try, up to the longest.
+    // Each failed try in a row doubles the wait before the next one, up to the longest.
     void retriesWaitLongerAfterEveryFailure()
     {
         RecoveryCopySchedule schedule(RecoveryTiming{2000, 5000, 1000, 6000});
@@ -309,6 +309,8 @@ private slots:
         const qint64 waits[] = {1000, 2000, 4000, 6000, 6000};
         qint64 now = 2000;
         for (const qint64 wait : waits) {
+            // Two documents' copies failing in one try count as one failure.
+            schedule.copyFailed(now);
             schedule.copyFailed(now);
             // Typing goes on meanwhile; the next try waits all the same.
             schedule.changed(now + 1);
