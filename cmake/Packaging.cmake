@@ -47,7 +47,9 @@ endif()
 install(DIRECTORY doc/manual/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vyn/manual)
 
 # The .deb: library dependencies computed from the binary, plus the data the program uses
-# (its fonts, a full-colour icon theme, and Qt's SVG plugins that draw the icons).
+# (its fonts, a full-colour icon theme, Qt's SVG plugins that draw the icons, and Qt's
+# picture-format plugins through which the image dialog shows and sizes WebP, TIFF and other
+# pictures).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vyn)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -62,7 +64,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-liberation, breeze-icon-theme | adwaita-icon-theme, hicolor-icon-theme, libqt6svg6")
+  "fonts-liberation, breeze-icon-theme | adwaita-icon-theme, hicolor-icon-theme, libqt6svg6, qt6-image-formats-plugins")
 if(VYN_AUTHOR_MAIL)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VYN_AUTHOR} <${VYN_AUTHOR_MAIL}>")
 else()

@@ -8,31 +8,52 @@
 #include "editor/SynEdit.h"
 #include "editor/frmEditor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSaveFile>
+#include <QStatusBar>
 #include <QTabWidget> // frmEditor.h needs the complete type
+#include <algorithm>
+#include <chrono>
+#include <limits>
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
-// Runs in the worker, which yields to the user-interface thread (Linux gives every thread
-// a nice value of its own).
-void writeCopyFile(const QString &path, const RecoveryCopy &copy)
+const QString UnprotectedText =
+    QStringLiteral("Nie można zapisać kopii zapasowych – niezapisane zmiany nie są chronione");
+
+qint64 steadyClock()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The worker yields to the user-interface thread (Linux gives every thread a nice value of
+// its own).
+void yieldToInterface()
 {
     setpriority(PRIO_PROCESS, id_t(gettid()), 10);
+}
+
+// Runs in the worker.
+bool writeCopyFile(const QString &path, const RecoveryCopy &copy)
+{
+    yieldToInterface();
     QSaveFile file(path);
     // Unbuffered, every write checked: a copy cut off by a full disk never replaces a whole one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return;
+        return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray header = recoveryCopyHeader(copy);
     if (file.write(header) != header.size() || file.write(copy.utf8) != copy.utf8.size()) {
         file.cancelWriting();
-        return;
+        return false;
     }
-    file.commit();
+    return file.commit();
 }
 
 QString offerText(const QList<RecoveryCopy> &copies)
@@ -86,13 +107,13 @@ void restore(TMainForm *window, RecoveryCopy copy)
 
 } // namespace
 
-CrashRecovery::CrashRecovery(TMainForm *window, const QString &folder, int pauseMs)
-    : QObject(window), m_window(window), m_session(folder)
+CrashRecovery::CrashRecovery(TMainForm *window, const QString &folder, const RecoveryTiming &timing, Clock clock)
+    : QObject(window), m_window(window), m_session(folder), m_schedule(timing),
+      m_clock(clock ? std::move(clock) : Clock(steadyClock))
 {
     m_worker.setMaxThreadCount(1);
-    m_pause.setSingleShot(true);
-    m_pause.setInterval(pauseMs);
-    connect(&m_pause, &QTimer::timeout, this, &CrashRecovery::writeDueCopies);
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &CrashRecovery::keepSchedule);
     connect(&DocumentEvents::instance(), &DocumentEvents::formCreated, this, &CrashRecovery::track);
     if (EditorFactory)
         for (int i = 0; i < EditorFactory->EditorCount(); ++i)
@@ -103,7 +124,7 @@ CrashRecovery::CrashRecovery(TMainForm *window, const QString &folder, int pause
 CrashRecovery::~CrashRecovery()
 {
     // A clean exit leaves no copies behind.
-    m_pause.stop();
+    m_timer.stop();
     for (const Tracked &tracked : std::as_const(m_forms))
         removeCopy(tracked.id);
     m_worker.waitForDone();
@@ -112,11 +133,12 @@ CrashRecovery::~CrashRecovery()
 void CrashRecovery::waitForWorker()
 {
     m_worker.waitForDone();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall); // the worker's results
 }
 
 void CrashRecovery::track(TEditorForm *form)
 {
-    if (!m_session.isValid() || m_forms.contains(form))
+    if (m_forms.contains(form))
         return;
     const int id = m_nextId++;
     m_forms.insert(form, Tracked{id});
@@ -132,40 +154,157 @@ void CrashRecovery::track(TEditorForm *form)
         tracked.due = false;
         if (std::exchange(tracked.hasCopy, false))
             removeCopy(tracked.id);
+        if (!hasUnsavedChanges())
+            m_spare = QByteArray();
     });
     connect(form, &QObject::destroyed, this, [this, form, id]() {
         if (m_forms.take(form).hasCopy)
             removeCopy(id);
+        if (!hasUnsavedChanges())
+            m_spare = QByteArray();
     });
 }
 
 void CrashRecovery::noteChange(TEditorForm *form)
 {
     m_forms[form].due = true;
-    // Restarted by every change: the copy waits for a pause in typing.
-    m_pause.start();
+    m_schedule.changed(m_clock());
+    scheduleNext();
+    prepareSpare(form->text().byteLength());
+}
+
+void CrashRecovery::prepareSpare(qint64 size)
+{
+    // The worker makes the memory for the copy ready beforehand: new memory costs a large
+    // text more than the copying, and typing must not wait for it. A copy being written
+    // brings its memory back.
+    if (m_spare.capacity() >= size || m_preparing || m_writing > 0)
+        return;
+    m_preparing = true;
+    m_worker.start([this, size = size + size / 8 + 4096]() {
+        yieldToInterface();
+        QByteArray memory(size, '\0'); // touched, so the system has given every page already
+        QMetaObject::invokeMethod(
+            this,
+            [this, memory = std::move(memory)]() mutable {
+                m_preparing = false;
+                keepSpare(std::move(memory));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CrashRecovery::scheduleNext()
+{
+    const std::optional<qint64> due = m_schedule.dueAt();
+    if (!due) {
+        m_timer.stop();
+        return;
+    }
+    m_timer.start(int(std::clamp<qint64>(*due - m_clock(), 0, std::numeric_limits<int>::max())));
+}
+
+void CrashRecovery::keepSchedule()
+{
+    if (m_schedule.isDue(m_clock()))
+        writeDueCopies();
+    else
+        scheduleNext();
 }
 
 void CrashRecovery::writeDueCopies()
 {
+    m_schedule.copiesTaken();
+    bool needed = false;
     for (auto it = m_forms.begin(); it != m_forms.end(); ++it) {
         Tracked &tracked = it.value();
-        if (!std::exchange(tracked.due, false))
+        if (!tracked.due)
             continue;
         TEditorForm *form = it.key();
         if (!form->Editor || !form->SynEditor->isModified()) {
+            tracked.due = false;
             if (std::exchange(tracked.hasCopy, false))
                 removeCopy(tracked.id);
             continue;
         }
-        // Only the copy of the text is taken here; the worker builds and writes the file.
+        // A run that started with its folder full or closed takes its lock once it can.
+        if (!m_session.open()) {
+            m_schedule.copyFailed(m_clock());
+            showUnprotected(true);
+            scheduleNext();
+            return;
+        }
+        needed = true;
+        tracked.due = false;
+        // Only the copy of the text is taken here, into the memory made ready for it; the
+        // worker builds and writes the file.
         RecoveryCopy copy{form->Editor->FileName, form->Editor->GetTitle(), form->codePage(),
-                          form->textLayout(),     form->diskState().loaded, form->text().utf8()};
+                          form->textLayout(),     form->diskState().loaded, std::exchange(m_spare, {})};
+        form->text().copyUtf8(copy.utf8);
         if (copy.fileName != form->diskState().path)
             copy.disk = {};
         tracked.hasCopy = true;
-        m_worker.start([path = m_session.copyPath(tracked.id), copy = std::move(copy)]() { writeCopyFile(path, copy); });
+        ++m_writing;
+        m_worker.start([this, path = m_session.copyPath(tracked.id), copy = std::move(copy), id = tracked.id,
+                        write = ++tracked.writes]() mutable {
+            const bool written = writeCopyFile(path, copy);
+            QMetaObject::invokeMethod(
+                this,
+                [this, id, write, written, text = std::move(copy.utf8)]() mutable {
+                    --m_writing;
+                    noteWritten(id, write, written);
+                    keepSpare(std::move(text));
+                },
+                Qt::QueuedConnection);
+        });
     }
+    // Nothing unsaved is left to protect.
+    if (!needed)
+        showUnprotected(false);
+    scheduleNext();
+}
+
+void CrashRecovery::noteWritten(int id, int write, bool written)
+{
+    const auto it = std::find_if(m_forms.begin(), m_forms.end(), [id](const Tracked &tracked) { return tracked.id == id; });
+    // A document closed since, or a copy that a later one replaces, no longer counts.
+    if (it == m_forms.end() || it->writes != write)
+        return;
+    if (written) {
+        m_schedule.copyWritten();
+    } else {
+        it->due = true;
+        m_schedule.copyFailed(m_clock());
+    }
+    showUnprotected(!written);
+    scheduleNext();
+}
+
+bool CrashRecovery::hasUnsavedChanges() const
+{
+    return std::any_of(m_forms.cbegin(), m_forms.cend(), [](const Tracked &tracked) { return tracked.due || tracked.hasCopy; });
+}
+
+void CrashRecovery::keepSpare(QByteArray text)
+{
+    // Kept only while copies will be taken again.
+    if (hasUnsavedChanges() && text.capacity() > m_spare.capacity())
+        m_spare = std::move(text);
+}
+
+void CrashRecovery::showUnprotected(bool unprotected)
+{
+    if (!m_unprotected) {
+        if (!unprotected)
+            return;
+        m_unprotected = new QLabel(UnprotectedText, m_window->StatusBar);
+        m_unprotected->setObjectName(QStringLiteral("recoveryWarning"));
+        m_unprotected->setToolTip(UnprotectedText);
+        // Takes the room the panels leave, the size panel shrunk: the window keeps its width.
+        m_unprotected->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        m_window->StatusBar->addPermanentWidget(m_unprotected, 20);
+    }
+    m_unprotected->setVisible(unprotected);
 }
 
 void CrashRecovery::removeCopy(int id)

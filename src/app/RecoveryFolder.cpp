@@ -35,18 +35,27 @@ QString recoveryFolderPath(const QProcessEnvironment &environment)
     return QDir::cleanPath(state + QStringLiteral("/vyn/recovery"));
 }
 
-RecoverySession::RecoverySession(const QString &folder) : m_folder(folder)
-{
-    // The copies hold the user's text: the folder is the user's alone.
-    if (!QDir().mkpath(folder))
-        return;
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    m_id = QStringLiteral("%1x%2")
+RecoverySession::RecoverySession(const QString &folder)
+    : m_folder(folder),
+      m_id(QStringLiteral("%1x%2")
                .arg(QCoreApplication::applicationPid())
-               .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-    m_lock = lockFor(folder, m_id);
+               .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')))
+{
+    open();
+}
+
+bool RecoverySession::open()
+{
+    if (isValid())
+        return true;
+    // The copies hold the user's text: the folder is the user's alone.
+    if (!QDir().mkpath(m_folder))
+        return false;
+    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_lock = lockFor(m_folder, m_id);
     if (!m_lock->tryLock(0))
         m_lock.reset();
+    return isValid();
 }
 
 RecoverySession::~RecoverySession()

@@ -16,9 +16,12 @@ QString recoveryFolderPath(const QProcessEnvironment &environment = QProcessEnvi
 // This run's lock and the names of its copies.
 class RecoverySession {
 public:
-    explicit RecoverySession(const QString &folder);
+    explicit RecoverySession(const QString &folder); // tries to open()
     ~RecoverySession(); // releases the lock (the lock file goes with it)
 
+    // Makes the folder and takes the lock, unless that was done already; it fails while
+    // the folder cannot be written (full, or closed to this user), and may be tried again.
+    bool open();
     bool isValid() const { return m_lock && m_lock->isLocked(); }
     QString id() const { return m_id; }
     QString copyPath(int documentId) const;

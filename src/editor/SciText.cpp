@@ -4,6 +4,9 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 long send(QsciScintilla *c, unsigned int message, unsigned long w = 0, long l = 0)
 {
@@ -23,6 +26,20 @@ QByteArray SciText::utf8() const
     const long length = send(m_control, QsciScintillaBase::SCI_GETLENGTH);
     const auto *data = reinterpret_cast<const char *>(send(m_control, QsciScintillaBase::SCI_GETCHARACTERPOINTER));
     return QByteArray(data, length);
+}
+
+void SciText::copyUtf8(QByteArray &buffer) const
+{
+    const long length = send(m_control, QsciScintillaBase::SCI_GETLENGTH);
+    const long gap = std::clamp(send(m_control, QsciScintillaBase::SCI_GETGAPPOSITION), 0L, length);
+    buffer.resize(length);
+    // Each side of the gap as it lies: a pointer to the whole text would close the gap.
+    if (gap > 0)
+        std::memcpy(buffer.data(), reinterpret_cast<const char *>(send(m_control, QsciScintillaBase::SCI_GETRANGEPOINTER, 0, gap)), gap);
+    if (length > gap)
+        std::memcpy(buffer.data() + gap,
+                    reinterpret_cast<const char *>(send(m_control, QsciScintillaBase::SCI_GETRANGEPOINTER, gap, length - gap)),
+                    length - gap);
 }
 
 qint64 SciText::byteLength() const

@@ -22,6 +22,9 @@ public:
     // Whole text.
     QString text() const;
     QByteArray utf8() const;                     // the control's bytes, without a copy step
+    // The control's bytes into buffer, whose memory is used again when it is large enough;
+    // the control's gap stays where the last edit left it, so the next edit moves no text.
+    void copyUtf8(QByteArray &buffer) const;
     qint64 byteLength() const;
     qint64 length() const;                       // in characters
     void setText(const QString &text);           // one undoable step

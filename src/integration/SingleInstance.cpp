@@ -104,18 +104,19 @@ HandOverDecoding decodeHandOver(const QByteArray &received, QStringList *files)
     return HandOverDecoding::Complete;
 }
 
-SingleInstance::SingleInstance(const QString &socketPath, QObject *parent)
-    : QObject(parent), m_socketPath(socketPath)
+SingleInstance::SingleInstance(const QString &socketPath, const HandOverLimits &limits, QObject *parent)
+    : QObject(parent), m_socketPath(socketPath), m_limits(limits)
 {
     m_retry = new QTimer(this);
     m_retry->setSingleShot(true);
     m_retry->setInterval(200);
     connect(m_retry, &QTimer::timeout, this, &SingleInstance::deliverWaiting);
+    m_relisten = new QTimer(this);
+    m_relisten->setSingleShot(true);
+    m_relisten->setInterval(m_limits.relistenMs);
+    connect(m_relisten, &QTimer::timeout, this, &SingleInstance::checkSocket);
     m_socketGone = new QFileSystemWatcher(this);
-    connect(m_socketGone, &QFileSystemWatcher::directoryChanged, this, [this]() {
-        if (!QFileInfo::exists(m_socketPath))
-            listen();
-    });
+    connect(m_socketGone, &QFileSystemWatcher::directoryChanged, this, &SingleInstance::checkSocket);
 }
 
 SingleInstance::~SingleInstance()
@@ -158,22 +159,34 @@ bool SingleInstance::handOver(const QStringList &files, int timeoutMs)
 
 bool SingleInstance::listen()
 {
-    if (m_server)
+    m_wanted = true;
+    m_relisten->stop();
+    if (m_server && m_server->isListening() && QFileInfo::exists(m_socketPath))
         return true;
     const QString folder = QFileInfo(m_socketPath).path();
     if (!privateFolder(folder))
         return false;
+    watchFolder(true);
     QLockFile lock(m_socketPath + QStringLiteral(".lock"));
-    if (!lock.tryLock(3000))
+    if (!lock.tryLock(3000)) {
+        m_relisten->start();
         return false;
+    }
+    // This one's socket was removed, or closed after an error (which removes it). While the
+    // lock is held no other program makes one, so closing the old server removes nobody's.
+    delete std::exchange(m_server, nullptr);
     {
         QLocalSocket probe;
         probe.connectToServer(m_socketPath);
         if (probe.waitForConnected(1000)) {
             probe.abort();
             // Another window takes the hand-overs; once its socket has gone, this one will.
-            if (!m_socketGone->directories().contains(folder))
-                m_socketGone->addPath(folder);
+            return false;
+        }
+        // Only a socket that nobody listens on is replaced; other failures (no file
+        // descriptor left, say) pass, and the socket is tried again later.
+        if (probe.error() != QLocalSocket::ServerNotFoundError && probe.error() != QLocalSocket::ConnectionRefusedError) {
+            m_relisten->start();
             return false;
         }
     }
@@ -183,20 +196,40 @@ bool SingleInstance::listen()
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(m_socketPath)) {
         delete server;
+        m_relisten->start();
         return false;
     }
     m_server = server;
-    if (!m_socketGone->directories().isEmpty())
-        m_socketGone->removePaths(m_socketGone->directories());
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
     return true;
 }
 
+void SingleInstance::checkSocket()
+{
+    if (!m_wanted)
+        return;
+    // In place: this one's listening socket, or another window's that takes the hand-overs.
+    const bool present = QFileInfo::exists(m_socketPath);
+    if (m_server ? m_server->isListening() && present : present)
+        return;
+    listen();
+}
+
+void SingleInstance::watchFolder(bool watch)
+{
+    const QString folder = QFileInfo(m_socketPath).path();
+    if (watch && !m_socketGone->directories().contains(folder))
+        m_socketGone->addPath(folder);
+    else if (!watch && !m_socketGone->directories().isEmpty())
+        m_socketGone->removePaths(m_socketGone->directories());
+}
+
 void SingleInstance::stopListening()
 {
+    m_wanted = false;
     m_retry->stop();
-    if (!m_socketGone->directories().isEmpty())
-        m_socketGone->removePaths(m_socketGone->directories());
+    m_relisten->stop();
+    watchFolder(false);
     const QList<Pending> waiting = std::exchange(m_pending, {});
     for (const Pending &pending : waiting) {
         pending.socket->disconnect(this);
@@ -218,16 +251,31 @@ bool SingleInstance::isListening() const
 void SingleInstance::acceptConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        if (!peerIsThisUser(socket)) {
+        // Only this user's programs, and only so many at once: each holds a file descriptor.
+        if (m_pending.size() >= m_limits.maxWaiting || !peerIsThisUser(socket)) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
+        socket->setParent(this); // outlives a server that is made again
         m_pending.append({socket, {}, {}, false});
         connect(socket, &QLocalSocket::readyRead, this, [this, socket]() { readFrom(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket]() { forget(socket); });
+        QTimer::singleShot(m_limits.requestTimeoutMs, socket, [this, socket]() { dropIfIncomplete(socket); });
         readFrom(socket);
     }
+}
+
+void SingleInstance::dropIfIncomplete(QLocalSocket *socket)
+{
+    const bool incomplete = std::any_of(m_pending.cbegin(), m_pending.cend(), [socket](const Pending &pending) {
+        return pending.socket == socket && !pending.complete;
+    });
+    if (!incomplete)
+        return;
+    socket->disconnect(this);
+    socket->abort();
+    forget(socket);
 }
 
 void SingleInstance::readFrom(QLocalSocket *socket)

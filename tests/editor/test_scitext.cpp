@@ -37,6 +37,8 @@ private slots:
     void conversionsFollowRandomEdits();
     void joiningLoneBreaksKeepsOffsets();
     void replacingAllKeepsOffsets();
+    void copyTakesTheTextWithoutMovingTheGap_data();
+    void copyTakesTheTextWithoutMovingTheGap();
 
 private:
     void verifyConversions(const SciText &text, const QString &step);
@@ -176,6 +178,31 @@ void TestSciText::replacingAllKeepsOffsets()
     verifyConversions(text, QStringLiteral("replaced"));
     control.undo();
     verifyConversions(text, QStringLiteral("undone"));
+}
+
+void TestSciText::copyTakesTheTextWithoutMovingTheGap_data()
+{
+    QTest::addColumn<long>("editAt");
+    QTest::addColumn<QByteArray>("buffer"); // what the buffer held before
+    QTest::newRow("edit at the start, empty buffer") << 0L << QByteArray();
+    QTest::newRow("edit in the middle, longer buffer") << 7L << QByteArray(100, 'x');
+    QTest::newRow("edit at the end, shorter buffer") << 17L << QByteArray("yy");
+}
+
+void TestSciText::copyTakesTheTextWithoutMovingTheGap()
+{
+    QFETCH(long, editAt);
+    QFETCH(QByteArray, buffer);
+    TSynEdit control;
+    SciText text(&control);
+    const QByteArray loaded("abc\r\nżź\0d\r\nxyz\r", 17);
+    text.loadUtf8(loaded);
+    send(control, QsciScintillaBase::SCI_INSERTTEXT, editAt, reinterpret_cast<long>("Q"));
+    const long gap = send(control, QsciScintillaBase::SCI_GETGAPPOSITION);
+    QByteArray copy = buffer;
+    text.copyUtf8(copy);
+    QCOMPARE(send(control, QsciScintillaBase::SCI_GETGAPPOSITION), gap);
+    QCOMPARE(copy, QByteArray(loaded).insert(editAt, 'Q'));
 }
 
 VYN_TEST_MAIN(TestSciText)

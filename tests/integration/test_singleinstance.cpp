@@ -11,6 +11,10 @@
 #include <QProcess>
 
 #include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -19,8 +23,8 @@ struct RunningWindow {
     QTemporaryDir runtime;
     MainWindowFixture app;
     SingleInstance instance;
-    RunningWindow()
-        : instance((qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8()), instanceSocketPath()))
+    explicit RunningWindow(const HandOverLimits &limits = {})
+        : instance((qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8()), instanceSocketPath()), limits)
     {
         instance.setReceiver([this](const QStringList &files) { return openHandedOverFiles(app.window(), files); });
     }
@@ -48,6 +52,38 @@ void stop(QProcess &vyn)
 {
     vyn.kill();
     vyn.waitForFinished(5000);
+}
+
+// Connections that send nothing (or only the start of a request) and wait.
+using Clients = std::vector<std::unique_ptr<QLocalSocket>>;
+Clients connectIdle(const QString &socketPath, int count)
+{
+    Clients clients;
+    for (int i = 0; i < count; ++i) {
+        clients.push_back(std::make_unique<QLocalSocket>());
+        clients.back()->connectToServer(socketPath);
+    }
+    return clients;
+}
+
+qsizetype stillConnected(const Clients &clients)
+{
+    return std::count_if(clients.cbegin(), clients.cend(), [](const std::unique_ptr<QLocalSocket> &client) {
+        return client->state() == QLocalSocket::ConnectedState;
+    });
+}
+
+// A second program hands a page over to the running window, which opens it.
+void handOverStillWorks(RunningWindow &running)
+{
+    const QString page = running.app.writeFile(QStringLiteral("po.html"), "<P>");
+    const int before = running.app.documentCount();
+    QProcess vyn;
+    startVyn(vyn, {page}, running.app.folder.path());
+    QTRY_COMPARE_WITH_TIMEOUT(vyn.state(), QProcess::NotRunning, 15000);
+    QCOMPARE(vyn.exitCode(), 0);
+    QCOMPARE(running.app.documentCount(), before + 1);
+    QCOMPARE(running.app.document(before)->GetFileName(), page);
 }
 
 } // namespace
@@ -203,6 +239,65 @@ private slots:
         SingleInstance third(socket);
         QVERIFY(third.handOver({folder.filePath(QStringLiteral("inny.html"))}));
         stop(second);
+    }
+
+    // Connections beyond the few that may wait at once are closed as soon as they come;
+    // those that wait keep the window's descriptors for no longer than the time allowed.
+    void idleConnectionsBeyondTheLimitAreClosedAtOnce()
+    {
+        RunningWindow running({60000, 8});
+        QVERIFY(running.instance.listen());
+        Clients clients = connectIdle(instanceSocketPath(), 48);
+        QTRY_COMPARE_WITH_TIMEOUT(stillConnected(clients), qsizetype(8), 10000);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(clients[i]->state(), QLocalSocket::ConnectedState);
+        clients.clear();
+        handOverStillWorks(running);
+    }
+
+    void stalledConnectionsAreDroppedAfterTheTimeAllowed()
+    {
+        RunningWindow running({300, 8});
+        QVERIFY(running.instance.listen());
+        Clients clients = connectIdle(instanceSocketPath(), 4);
+        clients[0]->write(encodeHandOver({QStringLiteral("/tmp/a.html")}).left(14));
+        QTRY_COMPARE_WITH_TIMEOUT(stillConnected(clients), qsizetype(0), 10000);
+        QVERIFY(someoneListens(instanceSocketPath()));
+        handOverStillWorks(running);
+    }
+
+    // The listening socket comes back when its file is removed and when taking a
+    // connection fails for want of file descriptors (which closes it).
+    void lostSocketIsMadeAgain_data()
+    {
+        QTest::addColumn<bool>("outOfDescriptors");
+        QTest::newRow("socket file removed") << false;
+        QTest::newRow("no descriptor left for a connection") << true;
+    }
+    void lostSocketIsMadeAgain()
+    {
+        QFETCH(bool, outOfDescriptors);
+        RunningWindow running({60000, 32, 100});
+        QVERIFY(running.instance.listen());
+        const QString socket = instanceSocketPath();
+        if (outOfDescriptors) {
+            Clients clients = connectIdle(socket, 4);
+            rlimit saved{};
+            getrlimit(RLIMIT_NOFILE, &saved);
+            // The lowest free descriptor is the next one given out: none are left from it on.
+            const int lowestFree = ::dup(0);
+            ::close(lowestFree);
+            rlimit none = saved;
+            none.rlim_cur = rlim_t(lowestFree);
+            setrlimit(RLIMIT_NOFILE, &none);
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(socket), 10000);
+            setrlimit(RLIMIT_NOFILE, &saved);
+        } else {
+            QVERIFY(QFile::remove(socket));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(someoneListens(socket), 10000);
+        QVERIFY(running.instance.isListening());
+        handOverStillWorks(running);
     }
 
     void withNoWindowRunningNothingIsHandedOver()
