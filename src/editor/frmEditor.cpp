@@ -6,6 +6,7 @@
 #include "app/SharedState.h"
 #include "app/dmCommands.h"
 #include "editor/CaretColumn.h"
+#include "editor/CharsetDeclarationWatch.h"
 #include "editor/DocumentCodePage.h"
 #include "editor/DocumentEvents.h"
 #include "editor/DocumentFileReading.h"
@@ -302,6 +303,12 @@ SciText TEditorForm::text() const
 
 int TEditorForm::codePage() const
 {
+    const int declared = CharsetDeclarationWatch::of(SynEditor)->declaredCodePage();
+    return declared != CodePage::Undefined ? declared : ownCodePage();
+}
+
+int TEditorForm::ownCodePage() const
+{
     return SynEditor->Tag;
 }
 
@@ -445,6 +452,7 @@ bool TEditorForm::SaveUnderNewName()
 void TEditorForm::RefreshCaption()
 {
     Q_ASSERT(Editor);
+    m_captionCodePage = codePage();
     const QString title = Editor->GetTitle();
     if (Kind == ekTabSheet) {
         if (QTabWidget *pages = hostingPageControl()) {
@@ -483,7 +491,7 @@ void TEditorForm::setHighlighter(const HighlighterInfo *highlighter)
 
 void TEditorForm::changeTextLayoutUndoably(const TextLayout &layout)
 {
-    changeWriteBackUndoably({layout, codePage()});
+    changeWriteBackUndoably({layout, ownCodePage()});
 }
 
 void TEditorForm::changeCodePageUndoably(int codePage)
@@ -494,7 +502,7 @@ void TEditorForm::changeCodePageUndoably(int codePage)
 void TEditorForm::restoreWriteBack(const WriteBack &writeBack)
 {
     m_layout = writeBack.layout;
-    if (writeBack.codePage != codePage()) {
+    if (writeBack.codePage != ownCodePage()) {
         setCodePage(writeBack.codePage);
         RefreshCaption(); // the title shows the code page
     }
@@ -502,7 +510,7 @@ void TEditorForm::restoreWriteBack(const WriteBack &writeBack)
 
 void TEditorForm::changeWriteBackUndoably(const WriteBack &writeBack)
 {
-    m_writeBackChanges.append({{m_layout, codePage()}, writeBack});
+    m_writeBackChanges.append({{m_layout, ownCodePage()}, writeBack});
     restoreWriteBack(writeBack);
     SynEditor->SendScintilla(QsciScintillaBase::SCI_ADDUNDOACTION,
                              static_cast<unsigned long>(m_writeBackChanges.size()),
@@ -618,6 +626,9 @@ void TEditorForm::SynEditorChange()
             }
     }
     Editor->DocumentEmpty = empty;
+    // A declaration typed, pasted or put in by a command: the title shows what it declares.
+    if (codePage() != m_captionCodePage)
+        RefreshCaption();
 }
 
 void TEditorForm::SynEditorStatusChange()

@@ -153,14 +153,17 @@ public:
 
     // Loads file bytes into the control (or empties it for a missing file).
     bool loadFile(const QString &fileName, QString *error);
+    // The code page the document is written in: the one its text declares (0, 1 or 2), or
+    // else its own, which opening, the code-page command or a new document set.
     int codePage() const;
-    void setCodePage(int codePage);
+    int ownCodePage() const;
+    void setCodePage(int codePage); // its own
     const TextLayout &textLayout() const { return m_layout; }
     void setTextLayout(const TextLayout &layout) { m_layout = layout; }
     // Change how the text is written back (the layout, the code page) as part of the current
     // undo step, so that undo and redo bring it back together with the text.
     void changeTextLayoutUndoably(const TextLayout &layout);
-    void changeCodePageUndoably(int codePage);
+    void changeCodePageUndoably(int codePage); // its own
 
     // The document's file on disk (frmEditorDisk.cpp): as last loaded or saved, which the
     // save compares with before it overwrites, and as last seen by the change check, which
@@ -227,6 +230,7 @@ private:
     // token is the index plus one.
     QList<std::pair<WriteBack, WriteBack>> m_writeBackChanges;
     bool m_shownOnce = false;
+    int m_captionCodePage = -1; // as the title shows it
 };
 
 // Puts text in at the caret, or in place of the selection. A caret past the end of its line

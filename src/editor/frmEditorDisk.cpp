@@ -65,7 +65,7 @@ void TEditorForm::replaceDocument(DecodedDocument document, bool undoable)
             const SciText::UndoStep step(t);
             t.selectAll();
             t.replaceSelectionUtf8(document.loaded.utf8);
-            if (document.loaded.layout != m_layout || document.codePage != codePage())
+            if (document.loaded.layout != m_layout || document.codePage != ownCodePage())
                 changeWriteBackUndoably({document.loaded.layout, document.codePage});
         }
         t.setCaretLineColumn(caret.y(), caret.x());

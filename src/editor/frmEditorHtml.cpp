@@ -5,7 +5,9 @@
 #include "editor/frmEditor.h"
 
 #include "app/Prompts.h"
+#include "app/SharedState.h"
 #include "editor/SynEdit.h"
+#include "encoding/CodePages.h"
 #include "html/CodeReformat.h"
 #include "html/LineSorting.h"
 #include "html/LineTransforms.h"
@@ -98,8 +100,14 @@ void TEditor::InsertPageSkeleton()
     if (!Form)
         return;
     SciText text = Form->text();
+    // The page declares the code page the document is written in (bytes as read are
+    // written as UTF-8, or as Windows-1250 when they were shown so), in lower case as the
+    // skeleton has always spelled it.
+    int codePage = Form->codePage();
+    if (codePage == CodePage::Undefined)
+        codePage = writesUtf8(Form->textLayout(), codePage) ? CodePage::Utf8 : CodePage::Windows1250;
     // Whatever the document held is gone for good: no undo history survives.
-    text.loadUtf8(html::PageSkeletonText().toUtf8());
+    text.loadUtf8(html::PageSkeletonText(codePageName(codePage).toLower()).toUtf8());
     // Nothing can bring the old text back, so nothing may make the new one count as saved.
     text.setModifiedUntilSaved();
     // Where the page's content goes.

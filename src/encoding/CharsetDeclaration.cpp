@@ -10,15 +10,20 @@ constexpr std::string_view ContentType = "CONTENT-TYPE";
 constexpr std::string_view Charset = "CHARSET";
 constexpr qsizetype WindowLength = 20;
 
-// UTF-8 text: searched byte by byte, but its window counts characters.
+// UTF-8 text, searched byte by byte, whose window counts characters. It may come in two
+// pieces, the second following the first (the editor control keeps its text so).
 struct Utf8View {
-    QByteArrayView bytes;
-    qsizetype size() const { return bytes.size(); }
+    QByteArrayView first;
+    QByteArrayView second;
+    qsizetype size() const { return first.size() + second.size(); }
 };
 
 char16_t unitAt(QStringView text, qsizetype i) { return text[i].unicode(); }
 char16_t unitAt(QByteArrayView bytes, qsizetype i) { return static_cast<uchar>(bytes[i]); }
-char16_t unitAt(Utf8View utf8, qsizetype i) { return static_cast<uchar>(utf8.bytes[i]); }
+char16_t unitAt(Utf8View utf8, qsizetype i)
+{
+    return static_cast<uchar>(i < utf8.first.size() ? utf8.first[i] : utf8.second[i - utf8.first.size()]);
+}
 
 constexpr char16_t asciiUpper(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
 constexpr bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
@@ -47,6 +52,15 @@ qsizetype findNoCase(View view, std::string_view needle, qsizetype from, qsizety
     return -1;
 }
 
+// The offset of the line break that ends the line holding `from`, or the size.
+template <typename View>
+qsizetype lineEndFrom(View view, qsizetype from)
+{
+    while (from < view.size() && !isLineBreak(unitAt(view, from)))
+        ++from;
+    return from;
+}
+
 // Line breaks in [from, to): CR LF counts once, a lone CR or LF once.
 template <typename View>
 qsizetype countLineBreaks(View view, qsizetype from, qsizetype to)
@@ -62,12 +76,18 @@ qsizetype countLineBreaks(View view, qsizetype from, qsizetype to)
     return count;
 }
 
+struct DeclarationStart {
+    qsizetype start = 0;   // the line's first unit
+    qsizetype charset = 0; // its first "CHARSET"
+};
+
+// The first declaration line. Where one is found, nothing after its first "CHARSET" is
+// read: in a page of one very long line the search costs no more than the way to it.
 template <typename View>
-std::optional<CharsetDeclarationLine> findDeclaration(View view)
+std::optional<DeclarationStart> findDeclarationStart(View view)
 {
     const qsizetype size = view.size();
-    qsizetype pos = 0;       // always the start of a line
-    qsizetype lineIndex = 0; // the number of the line starting at pos
+    qsizetype pos = 0; // always the start of a line
     for (;;) {
         // The first "CONTENT-TYPE" from here lies in the first line that has one, and it is
         // that line's first one, so only that line needs looking at.
@@ -77,28 +97,44 @@ std::optional<CharsetDeclarationLine> findDeclaration(View view)
         qsizetype start = contentType;
         while (start > pos && !isLineBreak(unitAt(view, start - 1)))
             --start;
-        lineIndex += countLineBreaks(view, pos, start);
-        qsizetype end = contentType;
-        while (end < size && !isLineBreak(unitAt(view, end)))
-            ++end;
-        const qsizetype charset = findNoCase(view, Charset, start, end);
+        // The line's first "CHARSET", looked for up to the line's end.
+        qsizetype charset = -1;
+        qsizetype end = start;
+        for (; end < size && !isLineBreak(unitAt(view, end)); ++end) {
+            if (end + qsizetype(Charset.size()) <= size && matchesAt(view, end, Charset)) {
+                charset = end;
+                break;
+            }
+        }
         if (charset > contentType)
-            return CharsetDeclarationLine{lineIndex, start, end, charset};
+            return DeclarationStart{start, charset};
+        end = lineEndFrom(view, std::max(end, contentType));
         if (end >= size)
             return std::nullopt;
         pos = end + 1;
         if (unitAt(view, end) == u'\r' && pos < size && unitAt(view, pos) == u'\n')
             ++pos;
-        ++lineIndex;
     }
 }
 
-// The end of the window of WindowLength characters that begins at `from`.
-qsizetype windowEnd(QStringView text, qsizetype from, qsizetype lineEnd)
+template <typename View>
+std::optional<CharsetDeclarationLine> findDeclaration(View view)
+{
+    const auto found = findDeclarationStart(view);
+    if (!found)
+        return std::nullopt;
+    return CharsetDeclarationLine{countLineBreaks(view, 0, found->start), found->start,
+                                  lineEndFrom(view, found->charset), found->charset};
+}
+
+// The end of the window of WindowLength characters that begins at `from`; a line break
+// ends it earlier.
+qsizetype windowEnd(QStringView text, qsizetype from)
 {
     qsizetype i = from;
-    for (qsizetype characters = 0; characters < WindowLength && i < lineEnd; ++characters) {
-        if (text[i].isHighSurrogate() && i + 1 < lineEnd && text[i + 1].isLowSurrogate())
+    for (qsizetype characters = 0; characters < WindowLength && i < text.size() && !isLineBreak(text[i].unicode());
+         ++characters) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             i += 2;
         else
             ++i;
@@ -106,30 +142,31 @@ qsizetype windowEnd(QStringView text, qsizetype from, qsizetype lineEnd)
     return i;
 }
 
-qsizetype windowEnd(QByteArrayView, qsizetype from, qsizetype lineEnd)
+qsizetype windowEnd(QByteArrayView bytes, qsizetype from)
 {
-    return std::min(from + WindowLength, lineEnd);
+    qsizetype i = from;
+    while (i < bytes.size() && i - from < WindowLength && !isLineBreak(unitAt(bytes, i)))
+        ++i;
+    return i;
 }
 
-qsizetype windowEnd(Utf8View utf8, qsizetype from, qsizetype lineEnd)
+qsizetype windowEnd(Utf8View utf8, qsizetype from)
 {
-    const auto isContinuation = [&](qsizetype i) { return (uchar(utf8.bytes[i]) & 0xC0) == 0x80; };
+    const auto isContinuation = [&](qsizetype i) { return (unitAt(utf8, i) & 0xC0) == 0x80; };
     qsizetype i = from;
-    for (qsizetype characters = 0; characters < WindowLength && i < lineEnd; ++characters) {
+    for (qsizetype characters = 0; characters < WindowLength && i < utf8.size() && !isLineBreak(unitAt(utf8, i));
+         ++characters) {
         ++i;
-        while (i < lineEnd && isContinuation(i))
+        while (i < utf8.size() && isContinuation(i))
             ++i;
     }
     return i;
 }
 
+// The code page that the window [from, to) names.
 template <typename View>
-int codePageOfDeclaration(View view, const std::optional<CharsetDeclarationLine> &line)
+int codePageInWindow(View view, qsizetype from, qsizetype to)
 {
-    if (!line)
-        return CodePage::Undefined;
-    const qsizetype from = line->charset;
-    const qsizetype to = windowEnd(view, from, line->end);
     const auto holds = [&](std::string_view name) { return findNoCase(view, name, from, to) >= 0; };
     // In this order, each test overriding the ones before it.
     int result = CodePage::Undefined;
@@ -142,6 +179,13 @@ int codePageOfDeclaration(View view, const std::optional<CharsetDeclarationLine>
     if (holds("UTF-8"))
         result = CodePage::Utf8;
     return result;
+}
+
+template <typename View>
+int detectCodePage(View view)
+{
+    const auto found = findDeclarationStart(view);
+    return found ? codePageInWindow(view, found->charset, windowEnd(view, found->charset)) : CodePage::Undefined;
 }
 
 // Where `name` first occurs in `text`, ASCII letters compared without regard to case.
@@ -167,26 +211,34 @@ std::optional<CharsetDeclarationLine> findCharsetDeclaration(QByteArrayView byte
 
 int detectCodePageInText(QStringView text)
 {
-    return codePageOfDeclaration(text, findDeclaration(text));
+    return detectCodePage(text);
 }
 
 int detectCodePageInBytes(QByteArrayView bytes)
 {
-    return codePageOfDeclaration(bytes, findDeclaration(bytes));
+    return detectCodePage(bytes);
 }
 
 int detectCodePageInUtf8(QByteArrayView utf8)
 {
-    const Utf8View view{utf8};
-    return codePageOfDeclaration(view, findDeclaration(view));
+    return detectCodePage(Utf8View{utf8, {}});
+}
+
+DeclaredCodePage findDeclaredCodePage(QByteArrayView first, QByteArrayView second)
+{
+    const Utf8View view{first, second};
+    const auto found = findDeclarationStart(view);
+    if (!found)
+        return {CodePage::Undefined, -1, view.size() + 1};
+    const qsizetype end = windowEnd(view, found->charset);
+    return {codePageInWindow(view, found->charset, end), found->start, end + 1};
 }
 
 int detectCodePageInLines(const QStringList &lines)
 {
     for (const QString &line : lines) {
-        const QStringView view(line);
-        if (const auto declaration = findDeclaration(view))
-            return codePageOfDeclaration(view, declaration);
+        if (const auto found = findDeclarationStart(QStringView(line)))
+            return codePageInWindow(QStringView(line), found->charset, windowEnd(QStringView(line), found->charset));
     }
     return CodePage::Undefined;
 }

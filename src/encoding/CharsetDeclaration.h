@@ -34,6 +34,17 @@ int detectCodePageInUtf8(QByteArrayView utf8);       // characters: UTF-8 sequen
 int detectCodePageInBytes(QByteArrayView bytes);     // characters: bytes, as a file is read
 int detectCodePageInLines(const QStringList &lines); // characters: code points
 
+// What the editor's UTF-8 text declares, and how much of it decides that: an edit that
+// begins at decidedEnd or later cannot change the answer (the window, the character after
+// it and everything before it stay as they were). The text may come in two pieces, the
+// second following the first, as the editor control keeps it.
+struct DeclaredCodePage {
+    int codePage = 255;       // as detectCodePageInUtf8
+    qsizetype lineStart = -1; // the declaration line's first byte; -1 when no line is one
+    qsizetype decidedEnd = 0; // the text's size plus one when no line is one
+};
+DeclaredCodePage findDeclaredCodePage(QByteArrayView first, QByteArrayView second = {});
+
 // The average byte value of a line in Windows-1250: the sum of its characters' byte values
 // divided by the number of characters. A character Windows-1250 cannot hold counts as '?'
 // (63), as a conversion to that code page writes it. An empty line averages 0.

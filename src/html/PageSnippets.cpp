@@ -4,13 +4,13 @@
 
 namespace html {
 
-QStringList PageSkeletonLines()
+QStringList PageSkeletonLines(const QString &charset)
 {
     return {
         QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">"),
         QStringLiteral("<HTML>"),
         QStringLiteral("<HEAD>"),
-        QStringLiteral("  <META HTTP-EQUIV=\"Content-type\" CONTENT=\"text/html; CHARSET=iso-8859-2\">"),
+        QStringLiteral("  <META HTTP-EQUIV=\"Content-type\" CONTENT=\"text/html; CHARSET=%1\">").arg(charset),
         QStringLiteral("  <META NAME=\"Description\" CONTENT=\"[wstaw tu opis strony]\">"),
         QStringLiteral("  <META NAME=\"Keywords\" CONTENT=\"[wstaw tu słowa kluczowe]\">"),
         QStringLiteral("  <META NAME=\"Author\" CONTENT=\"[dane autora]\">"),
@@ -27,9 +27,9 @@ QStringList PageSkeletonLines()
     };
 }
 
-QString PageSkeletonText()
+QString PageSkeletonText(const QString &charset)
 {
-    return PageSkeletonLines().join(LineBreak);
+    return PageSkeletonLines(charset).join(LineBreak);
 }
 
 QString StyleSheetLinkLine()

@@ -7,12 +7,13 @@
 
 namespace html {
 
-// The seventeen lines of a new page, without line breaks.
-QStringList PageSkeletonLines();
+// The seventeen lines of a new page, without line breaks; the fourth declares the charset
+// by the name given (so that the page declares the code page it is written in).
+QStringList PageSkeletonLines(const QString &charset);
 // The skeleton as the document holds it: the lines separated by CR LF, without a break
 // after the last, so that the document has exactly the seventeen lines and saving writes
 // each of them followed by one line break.
-QString PageSkeletonText();
+QString PageSkeletonText(const QString &charset);
 
 // The line that links an external stylesheet.
 QString StyleSheetLinkLine();

@@ -94,6 +94,28 @@ void TestCharsetDeclaration::detectsDeclaredCodePage()
     if (!text.contains(QChar(0xD83D)))
         QCOMPARE(detectCodePageInBytes(text.toUtf8()), codePage);
     QCOMPARE(detectCodePageInLines(text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))), codePage);
+
+    // The editor's text in two pieces, split anywhere (a short text), and how much of it
+    // decides: no edit from there on changes the answer.
+    const QByteArray utf8 = text.toUtf8();
+    const DeclaredCodePage whole = findDeclaredCodePage(utf8);
+    QCOMPARE(whole.codePage, codePage);
+    if (codePage != 255)
+        QVERIFY(whole.lineStart >= 0);
+    if (utf8.size() > 300)
+        return;
+    for (qsizetype split = 0; split <= utf8.size(); ++split) {
+        const DeclaredCodePage pieces = findDeclaredCodePage(utf8.first(split), utf8.sliced(split));
+        QCOMPARE(pieces.codePage, whole.codePage);
+        QCOMPARE(pieces.lineStart, whole.lineStart);
+        QCOMPARE(pieces.decidedEnd, whole.decidedEnd);
+    }
+    for (qsizetype at = whole.decidedEnd; at <= utf8.size(); ++at) {
+        for (const char *inserted : {"x", "\r", "\n", "CHARSET=UTF-8", "Content-Type"})
+            QCOMPARE(detectCodePageInUtf8(QByteArray(utf8).insert(at, inserted)), codePage);
+        if (at < utf8.size())
+            QCOMPARE(detectCodePageInUtf8(QByteArray(utf8).remove(at, 1)), codePage);
+    }
 }
 
 void TestCharsetDeclaration::detectionCountsBytesInFileContents()

@@ -11,6 +11,7 @@
 #include "editor/SynEdit.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -70,6 +71,9 @@ private slots:
     void savingAsksAboutCharactersTheCodePageLacks_data();
     void savingAsksAboutCharactersTheCodePageLacks();
     void byteOrderMarkSurvivesUneditedSave();
+    void followsADeclarationTypedOrPasted_data();
+    void followsADeclarationTypedOrPasted();
+    void asksAboutCharactersTheFollowedCodePageLacks();
 };
 
 void TestCodePageIntegration::initTestCase()
@@ -207,28 +211,39 @@ void TestCodePageIntegration::changesWindowsPageToUtf8()
 
 void TestCodePageIntegration::changesCodePageWithoutCharset()
 {
+    // Without a declaration the code page changes, and the next save writes it.
     MainWindowFixture fixture;
+    QVERIFY(fixture.trigger(QStringLiteral("actFileNew")));
+    fixture.focusDocument(0);
+    typeText(fixture.control(0), QStringLiteral("<p>ąśź</p>"));
+    DialogSeen seen;
+    fixture.prompts.dialogs.push_back(chooseCodePages(seen, 0, 1, false));
+    QVERIFY(fixture.trigger(QStringLiteral("actCodePage")));
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("bez_nazwy1 (ISO)"));
+    const QString bare = fixture.path(QStringLiteral("bare.html"));
+    fixture.prompts.saveNames.push_back(bare);
+    QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
+    QCOMPARE(MainWindowFixture::readFile(bare), QByteArray("<p>\xB1\xB6\xBC</p>\r\n"));
+
+    // A page that declares its code page is written in it, whatever the command chose.
     const QByteArray head = declaration("iso-8859-2");
     const QString file = fixture.writeFile(QStringLiteral("iso.html"), head + "\r\n<p>\xB1\xB6\xBC</p>\r\n");
     QVERIFY(fixture.window().OpenDocument(file));
-    fixture.focusDocument(0);
-
-    DialogSeen seen;
+    fixture.focusDocument(1);
     fixture.prompts.dialogs.push_back(chooseCodePages(seen, 1, 0, false));
     QVERIFY(fixture.trigger(QStringLiteral("actCodePage")));
     QCOMPARE(seen.destination, 0); // ISO-8859-2 proposes Windows-1250
-    QCOMPARE(fixture.form(0)->text().line(0), QString::fromLatin1(head));
-    QCOMPARE(fixture.tabTitle(0), QStringLiteral("iso.html (Win)"));
-    QVERIFY(fixture.document(0)->IsModified());
-    // Undone, the old code page returns: the document is as saved again.
-    fixture.document(0)->EditUndo();
-    QCOMPARE(fixture.tabTitle(0), QStringLiteral("iso.html (ISO)"));
-    QVERIFY(!fixture.document(0)->IsModified());
-    fixture.document(0)->EditRedo();
-    QCOMPARE(fixture.tabTitle(0), QStringLiteral("iso.html (Win)"));
-    QVERIFY(fixture.document(0)->IsModified());
+    QCOMPARE(fixture.form(1)->text().line(0), QString::fromLatin1(head));
+    QCOMPARE(fixture.tabTitle(1), QStringLiteral("iso.html (ISO)"));
+    QVERIFY(fixture.document(1)->IsModified());
+    // Undone, the document is as saved again.
+    fixture.document(1)->EditUndo();
+    QVERIFY(!fixture.document(1)->IsModified());
+    fixture.document(1)->EditRedo();
+    QVERIFY(fixture.document(1)->IsModified());
+    QCOMPARE(fixture.tabTitle(1), QStringLiteral("iso.html (ISO)"));
     QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
-    QCOMPARE(MainWindowFixture::readFile(file), head + "\r\n<p>\xB9\x9C\x9F</p>\r\n");
+    QCOMPARE(MainWindowFixture::readFile(file), head + "\r\n<p>\xB1\xB6\xBC</p>\r\n");
 }
 
 void TestCodePageIntegration::sameCodePageOrCancelChangesNothing()
@@ -432,6 +447,88 @@ void TestCodePageIntegration::byteOrderMarkSurvivesUneditedSave()
     QCOMPARE(fixture.form(0)->text().line(0), QString::fromLatin1(declaration("utf-8")));
     QVERIFY(fixture.form(0)->WriteFile());
     QCOMPARE(MainWindowFixture::readFile(file), bytes);
+}
+
+void TestCodePageIntegration::followsADeclarationTypedOrPasted_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QByteArray>("charset");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QByteArray>("letters"); // ąś in the declared code page
+
+    QTest::newRow("typed UTF-8") << false << QByteArray("utf-8") << "UTF" << QByteArray("\xC4\x85\xC5\x9B");
+    QTest::newRow("pasted UTF-8") << true << QByteArray("UTF-8") << "UTF" << QByteArray("\xC4\x85\xC5\x9B");
+    QTest::newRow("pasted ISO-8859-2") << true << QByteArray("iso-8859-2") << "ISO" << QByteArray("\xB1\xB6");
+}
+
+void TestCodePageIntegration::followsADeclarationTypedOrPasted()
+{
+    QFETCH(bool, paste);
+    QFETCH(QByteArray, charset);
+    QFETCH(QString, tag);
+    QFETCH(QByteArray, letters);
+
+    // A new document (Windows-1250) with Polish in it, and a declaration put in above.
+    MainWindowFixture fixture;
+    QVERIFY(fixture.trigger(QStringLiteral("actFileNew")));
+    fixture.focusDocument(0);
+    typeText(fixture.control(0), QStringLiteral("<p>ąś</p>"));
+    pressInDocument(fixture, 0, Qt::Key_Home, Qt::ControlModifier);
+    const QString head = QString::fromLatin1(declaration(charset.constData()));
+    if (paste) {
+        QGuiApplication::clipboard()->setText(head + QStringLiteral("\r\n"));
+        pressInDocument(fixture, 0, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(fixture.control(0), head);
+        pressInDocument(fixture, 0, Qt::Key_Return);
+    }
+    QCOMPARE(fixture.form(0)->text().line(0), head);
+    QCOMPARE(fixture.document(0)->GetCodePage(), tag == u"UTF" ? 2 : 1);
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("bez_nazwy1 (%1)").arg(tag));
+    if (paste) {
+        // One Ctrl+Z takes back the paste and the code page with it; redo brings both.
+        pressInDocument(fixture, 0, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fixture.form(0)->text().line(0), QStringLiteral("<p>ąś</p>"));
+        QCOMPARE(fixture.tabTitle(0), QStringLiteral("bez_nazwy1 (Win)"));
+        pressInDocument(fixture, 0, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(fixture.tabTitle(0), QStringLiteral("bez_nazwy1 (%1)").arg(tag));
+    }
+
+    const QString file = fixture.path(QStringLiteral("page.html"));
+    fixture.prompts.saveNames.push_back(file);
+    pressInDocument(fixture, 0, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(fixture.prompts.unexpected.isEmpty());
+    QCOMPARE(MainWindowFixture::readFile(file), declaration(charset.constData()) + "\r\n<p>" + letters + "</p>\r\n");
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("page.html (%1)").arg(tag));
+
+    // Opened again, the page reads as it was written.
+    QVERIFY(fixture.trigger(QStringLiteral("actFileClose")));
+    MainWindowFixture::settle();
+    QVERIFY(fixture.window().OpenDocument(file));
+    QCOMPARE(fixture.form(0)->text().text(), head + QStringLiteral("\r\n<p>ąś</p>"));
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("page.html (%1)").arg(tag));
+}
+
+void TestCodePageIntegration::asksAboutCharactersTheFollowedCodePageLacks()
+{
+    // A UTF-8 page with a letter that ISO-8859-2 lacks gets an ISO-8859-2 declaration.
+    MainWindowFixture fixture;
+    const QString file = fixture.writeFile(QStringLiteral("utf.html"),
+                                           declaration("utf-8") + "\r\n<p>\xC4\x85\xD0\x96</p>\r\n");
+    QVERIFY(fixture.window().OpenDocument(file));
+    fixture.focusDocument(0);
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("utf.html (UTF)"));
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(declaration("iso-8859-2")));
+    pressInDocument(fixture, 0, Qt::Key_End, Qt::ShiftModifier);
+    pressInDocument(fixture, 0, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("utf.html (ISO)"));
+
+    fixture.prompts.answers.push_back(QMessageBox::Yes);
+    pressInDocument(fixture, 0, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(fixture.prompts.askedTexts.size(), 1);
+    QVERIFY(fixture.prompts.askedTexts.first().contains(QStringLiteral("ISO-8859-2")));
+    QCOMPARE(MainWindowFixture::readFile(file), declaration("iso-8859-2") + "\r\n<p>\xB1&#1046;</p>\r\n");
+    QVERIFY(fixture.prompts.unexpected.isEmpty());
 }
 
 VYN_TEST_MAIN(TestCodePageIntegration)

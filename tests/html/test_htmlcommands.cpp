@@ -2,6 +2,7 @@
 // where the caret and selection end, one undo restoring the text, their input boxes and
 // questions, and when they are enabled.
 
+#include "KeyboardSteps.h"
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 
@@ -240,14 +241,14 @@ void TestHtmlCommands::skeletonCannotBeUndone()
     Document doc{app};
     doc.set(QStringLiteral("stara treść"), 0, 0);
     QVERIFY(app.trigger(QStringLiteral("htmTemplate")));
-    QCOMPARE(doc.content(), html::PageSkeletonText());
+    QCOMPARE(doc.content(), html::PageSkeletonText(QStringLiteral("windows-1250")));
     QCOMPARE(doc.text().lineCount(), 17);
     QVERIFY(app.document(0)->IsModified());
     doc.undo();
     QVERIFY(!doc.content().contains(QStringLiteral("stara treść")));
     // The text still differs from what the document held, so it stays modified whatever
     // is undone or redone.
-    QCOMPARE(doc.content(), html::PageSkeletonText());
+    QCOMPARE(doc.content(), html::PageSkeletonText(QStringLiteral("windows-1250")));
     QVERIFY(app.document(0)->IsModified());
     app.control(0)->redo();
     QVERIFY(app.document(0)->IsModified());
@@ -257,29 +258,50 @@ void TestHtmlCommands::skeletonCannotBeUndone()
     text.replaceSelection(QStringLiteral("x"));
     doc.undo();
     doc.undo();
-    QCOMPARE(doc.content(), html::PageSkeletonText());
+    QCOMPARE(doc.content(), html::PageSkeletonText(QStringLiteral("windows-1250")));
     QVERIFY(app.document(0)->IsModified());
 }
 
 void TestHtmlCommands::skeletonIsSavedAsSeventeenLines_data()
 {
-    QTest::addColumn<QByteArray>("file"); // empty: a new document
+    QTest::addColumn<QByteArray>("file"); // empty: a new document; null: a file not there yet
     QTest::addColumn<QByteArray>("lineBreak");
+    QTest::addColumn<QString>("charset");  // that the skeleton declares
+    QTest::addColumn<QString>("title");
+    // The bytes of ł, ś, ć (in the skeleton) and ą, ź (typed) in the declared code page.
+    QTest::addColumn<QByteArrayList>("letters");
 
-    QTest::newRow("new document") << QByteArray() << QByteArray("\r\n");
+    const QByteArrayList windows1250 = {"\xB3", "\x9C", "\xE6", "\xB9", "\x9F"};
+    QTest::newRow("new document") << QByteArray("") << QByteArray("\r\n") << "windows-1250"
+                                  << "bez_nazwy1 (Win)" << windows1250;
     QTest::newRow("Windows-1250 file with LF breaks")
         << QByteArray("<META HTTP-EQUIV=\"Content-type\" CONTENT=\"text/html; CHARSET=windows-1250\">\n"
                       "<p>stara tre\x9C\xE6</p>\n")
-        << QByteArray("\n");
+        << QByteArray("\n") << "windows-1250" << "szkielet.html (Win)" << windows1250;
+    QTest::newRow("ISO-8859-2 file")
+        << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">\r\n")
+        << QByteArray("\r\n") << "iso-8859-2" << "szkielet.html (ISO)"
+        << QByteArrayList{"\xB3", "\xB6", "\xE6", "\xB1", "\xBC"};
+    // Written as UTF-8, the bytes of a new file are declared so.
+    QTest::newRow("new file by its name") << QByteArray() << QByteArray("\r\n") << "utf-8" << "szkielet.html (UTF)"
+                                          << QByteArrayList{"\xC5\x82", "\xC5\x9B", "\xC4\x87", "\xC4\x85", "\xC5\xBA"};
+    QTest::newRow("UTF-8 file") << QByteArray("<p>stara tre\xC5\x9B\xC4\x87</p>\r\n") << QByteArray("\r\n") << "utf-8"
+                                << "szkielet.html (UTF)"
+                                << QByteArrayList{"\xC5\x82", "\xC5\x9B", "\xC4\x87", "\xC4\x85", "\xC5\xBA"};
 }
 
 void TestHtmlCommands::skeletonIsSavedAsSeventeenLines()
 {
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, lineBreak);
+    QFETCH(QString, charset);
+    QFETCH(QString, title);
+    QFETCH(QByteArrayList, letters);
     MainWindowFixture app;
     const QString path = app.path(QStringLiteral("szkielet.html"));
-    if (file.isEmpty()) {
+    if (file.isNull()) {
+        QVERIFY(app.window().OpenDocument(path));
+    } else if (file.isEmpty()) {
         QVERIFY(app.trigger(QStringLiteral("actFileNew")));
         app.prompts.saveNames.push_back(path);
     } else {
@@ -287,23 +309,34 @@ void TestHtmlCommands::skeletonIsSavedAsSeventeenLines()
     }
     app.focusDocument(0);
     QVERIFY(app.trigger(QStringLiteral("htmTemplate")));
-    QCOMPARE(app.form(0)->text().lineCount(), 17);
-    QCOMPARE(app.form(0)->text().line(16), QStringLiteral("</HTML>"));
+    SciText text = app.form(0)->text();
+    QCOMPARE(text.lineCount(), 17);
+    QCOMPARE(text.line(16), QStringLiteral("</HTML>"));
+    QCOMPARE(app.tabTitle(0), title);
+    // Polish typed where the page's content goes.
+    typeText(app.control(0), QStringLiteral("ąź"));
+    const QString typed = text.text();
     QVERIFY(app.trigger(QStringLiteral("actFileSave")));
     QVERIFY(app.prompts.unexpected.isEmpty());
 
-    // Each line followed by one break, in the document's style; nothing after the last.
-    // The document's code page is Windows-1250 (ł B3, ś 9C, ć E6).
+    // Each line followed by one break, in the document's style; nothing after the last;
+    // every letter in the code page that the page declares.
+    QStringList lines = html::PageSkeletonLines(charset);
+    lines[13].prepend(QStringLiteral("ąź"));
     QByteArray expected;
-    for (const QString &line : html::PageSkeletonLines()) {
+    for (const QString &line : lines) {
         QByteArray bytes = line.toUtf8();
-        bytes.replace("\xC5\x82", "\xB3").replace("\xC5\x9B", "\x9C").replace("\xC4\x87", "\xE6");
-        expected += bytes + lineBreak;
+        bytes.replace("ł", letters[0]).replace("ś", letters[1]).replace("ć", letters[2]);
+        expected += bytes.replace("ą", letters[3]).replace("ź", letters[4]) + lineBreak;
     }
-    const QByteArray saved = MainWindowFixture::readFile(path);
-    QCOMPARE(saved, expected);
-    QVERIFY(saved.endsWith("</HTML>" + lineBreak));
-    QVERIFY(!saved.endsWith(lineBreak + lineBreak));
+    QCOMPARE(MainWindowFixture::readFile(path), expected);
+
+    // Opened again, the page reads as it was written.
+    QVERIFY(app.trigger(QStringLiteral("actFileClose")));
+    MainWindowFixture::settle();
+    QVERIFY(app.window().OpenDocument(path));
+    QCOMPARE(app.form(0)->text().text(), typed);
+    QCOMPARE(app.tabTitle(0), QStringLiteral("szkielet.html") + title.mid(title.indexOf(u' ')));
 }
 
 void TestHtmlCommands::styleSheetLinkGoesAboveTheLastHeadEnd()

@@ -19,14 +19,14 @@ private slots:
 
 void TestPageSnippets::skeletonHasSeventeenLines()
 {
-    const QString text = PageSkeletonText();
+    const QString text = PageSkeletonText(QStringLiteral("utf-8"));
     const QStringList lines = SplitLines(text);
     QCOMPARE(lines.size(), 17);
     // The document holds no break after the last line: saving writes that one.
     QVERIFY(text.endsWith(QStringLiteral("\r\n</HTML>")));
     QCOMPARE(text.count(QStringLiteral("\r\n")), 16);
     QCOMPARE(lines[0], QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">"));
-    QCOMPARE(lines[3], QStringLiteral("  <META HTTP-EQUIV=\"Content-type\" CONTENT=\"text/html; CHARSET=iso-8859-2\">"));
+    QCOMPARE(lines[3], QStringLiteral("  <META HTTP-EQUIV=\"Content-type\" CONTENT=\"text/html; CHARSET=utf-8\">"));
     QCOMPARE(lines[5], QStringLiteral("  <META NAME=\"Keywords\" CONTENT=\"[wstaw tu słowa kluczowe]\">"));
     QCOMPARE(lines[9], QStringLiteral("  <TITLE>[tytuł strony]</TITLE>"));
     QCOMPARE(lines[13], QStringLiteral("<!-- tutaj wstaw treść strony -->"));
@@ -46,7 +46,7 @@ void TestPageSnippets::findsLastHeadClose_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<qsizetype>("line");
 
-    QTest::newRow("skeleton") << PageSkeletonText() << qsizetype(10);
+    QTest::newRow("skeleton") << PageSkeletonText(QStringLiteral("iso-8859-2")) << qsizetype(10);
     QTest::newRow("second one in a comment further down")
         << "<HEAD>\r\n</HEAD>\r\n<BODY>\r\n<!-- </HEAD> -->\r\n</BODY>" << qsizetype(3);
     QTest::newRow("lower case") << "<head>\r\n</head>\r\n" << qsizetype(1);

@@ -27,3 +27,14 @@ inline int acceptWithEnter(QDialog &dialog)
     QTest::keyClick(&dialog, Qt::Key_Return);
     return dialog.result();
 }
+
+// Text typed into a widget a character at a time, Polish letters too (QTest::keyClicks knows
+// keys for ASCII only): each key press carries its character.
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        const QString character(c);
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, character, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, character, Qt::NoModifier);
+    }
+}
