@@ -257,6 +257,15 @@ private slots:
             << QString() << "katalog.css"
             << QStringLiteral("Błąd zapisu|Nie można zapisać pliku „%1”.\r\n\r\nPod tą nazwą jest folder, a nie plik.")
             << "katalog.css";
+        QTest::newRow("new document, loop of symbolic links")
+            << QString() << "pętla.css"
+            << QStringLiteral("Błąd zapisu|Nie można zapisać pliku „%1”.\r\n\r\n"
+                              "Dowiązania symboliczne w ścieżce pliku tworzą pętlę (albo jest ich zbyt wiele).")
+            << "pętla.css";
+        QTest::newRow("named document, FIFO")
+            << "strona.htm" << "potok.css"
+            << QStringLiteral("Błąd zapisu|Nie można zapisać pliku „%1”.\r\n\r\nTo nie jest zwykły plik, lecz potok (FIFO).")
+            << "potok.css";
     }
     void failedSaveAsKeepsTheDocumentAsItWas()
     {
@@ -266,6 +275,9 @@ private slots:
         QFETCH(QString, named);
         MainWindowFixture app;
         QVERIFY(QDir().mkpath(app.path(QStringLiteral("katalog.css"))));
+        QVERIFY(QFile::link(app.path(QStringLiteral("pętla.css")), app.path(QStringLiteral("pętla2.css"))));
+        QVERIFY(QFile::link(app.path(QStringLiteral("pętla2.css")), app.path(QStringLiteral("pętla.css"))));
+        QCOMPARE(::mkfifo(QFile::encodeName(app.path(QStringLiteral("potok.css"))).constData(), 0600), 0);
         if (opened.isEmpty())
             QVERIFY(app.trigger(QStringLiteral("actFileNew")));
         else
@@ -341,6 +353,8 @@ private slots:
         QTest::newRow("FIFO as a project") << "fifo.vyn" << fifo;
         QTest::newRow("endless device") << "/dev/zero" << "To nie jest zwykły plik, lecz urządzenie.";
         QTest::newRow("folder") << "folder.htm" << "To jest folder, a nie plik.";
+        QTest::newRow("loop of symbolic links")
+            << "loop.htm" << "Dowiązania symboliczne w ścieżce pliku tworzą pętlę (albo jest ich zbyt wiele).";
     }
     void irregularFilesAreRefused()
     {
@@ -351,6 +365,8 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QString::fromLatin1(fifo))).constData(), 0600), 0);
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("fifo.htm")), dir.filePath(QStringLiteral("link-to-fifo.htm"))));
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("folder.htm"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("loop.htm")), dir.filePath(QStringLiteral("loop2.htm"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("loop2.htm")), dir.filePath(QStringLiteral("loop.htm"))));
         const QString page = dir.filePath(QStringLiteral("page.htm"));
         QFile pageFile(page);
         QVERIFY(pageFile.open(QIODevice::WriteOnly));
