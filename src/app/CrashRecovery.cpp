@@ -4,9 +4,11 @@
 #include "app/SharedState.h"
 #include "app/frmMain.h"
 #include "editor/DocumentEvents.h"
+#include "editor/DocumentFileReading.h"
 #include "editor/RecoveryCopy.h"
 #include "editor/SynEdit.h"
 #include "editor/frmEditor.h"
+#include "encoding/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +24,9 @@
 #include <unistd.h>
 
 namespace {
+
+// A copy holds a document's text as UTF-8, up to three bytes for each byte of its file.
+constexpr qint64 LargestRecoveryCopy = 4 * LargestDocumentFile;
 
 const QString UnprotectedText =
     QStringLiteral("Nie można zapisać kopii zapasowych – niezapisane zmiany nie są chronione");
@@ -320,9 +325,10 @@ int CrashRecovery::offerLeftCopies()
     QList<RecoveryCopy> copies;
     QStringList offered;
     for (const QString &path : std::as_const(left.files)) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            if (auto copy = parseRecoveryCopy(file.readAll())) {
+        // Only regular files: the folder is the user's, but a FIFO there must not hold up the start.
+        QByteArray bytes;
+        if (readRegularFile(path, LargestRecoveryCopy, bytes).isEmpty()) {
+            if (auto copy = parseRecoveryCopy(bytes)) {
                 copies << *copy;
                 offered << path;
             }

@@ -41,6 +41,9 @@ DiskWatch::DiskWatch(QWidget *window) : QObject(window), m_window(window)
         m_reported.insert(path);
         scheduleCheck(kSettleMs);
     });
+    // Folders are watched only where a document's file is missing: one made there again is
+    // looked at as a changed file is.
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this]() { scheduleCheck(kSettleMs); });
     window->installEventFilter(this);
     // Documents name their files when they are read or written; the watch follows them
     // once the current work is done.
@@ -76,9 +79,22 @@ void DiskWatch::followDocuments(bool force)
     for (const QString &path : watched)
         if (!wanted.contains(path))
             m_watcher.removePath(path);
-    for (const QString &path : wanted)
-        if (!watched.contains(path) && QFileInfo::exists(path))
-            m_watcher.addPath(path);
+    QSet<QString> folders; // of the files that are missing
+    for (const QString &path : wanted) {
+        if (QFileInfo::exists(path)) {
+            if (!watched.contains(path))
+                m_watcher.addPath(path);
+        } else {
+            folders.insert(QFileInfo(path).absolutePath());
+        }
+    }
+    const QStringList watchedFolders = m_watcher.directories();
+    for (const QString &folder : watchedFolders)
+        if (!folders.contains(folder))
+            m_watcher.removePath(folder);
+    for (const QString &folder : std::as_const(folders))
+        if (!watchedFolders.contains(folder) && QFileInfo(folder).isDir())
+            m_watcher.addPath(folder);
 }
 
 void DiskWatch::checkNow()

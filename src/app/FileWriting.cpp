@@ -1,12 +1,13 @@
 #include "app/FileWriting.h"
 
+#include "encoding/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,11 +19,9 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// The reason after a failed Qt file call: the system's error number where it tells one,
-// else Qt's own text.
-QString reasonAfter(const QFileDevice &file, int errorNumber)
+QString fileErrorReason(int errorNumber)
 {
-    return errorNumber != 0 ? fileErrorReason(errorNumber) : file.errorString();
+    return fileErrorText(errorNumber, FileAccess::Writing);
 }
 
 std::optional<QString> writeThroughTemporaryFile(const QString &path, const QByteArray &bytes)
@@ -32,23 +31,24 @@ std::optional<QString> writeThroughTemporaryFile(const QString &path, const QByt
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return reasonAfter(file, errno);
+        return fileErrorReason(errno);
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString reason = reasonAfter(file, errno);
+        const QString reason = fileErrorReason(errno);
         file.cancelWriting();
         return reason;
     }
     errno = 0;
     if (!file.commit())
-        return reasonAfter(file, errno);
+        return fileErrorReason(errno);
     return std::nullopt;
 }
 
 std::optional<QString> writeInPlace(const QString &path, const QByteArray &bytes)
 {
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CLOEXEC); // not truncated yet
+    // Not truncated yet; a FIFO swapped in meanwhile fails to open instead of waiting.
+    const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return fileErrorReason(errno);
     const auto fail = [fd](int errorNumber, bool changed) -> std::optional<QString> {
@@ -95,39 +95,13 @@ bool writableFolder(const QString &folder)
 
 } // namespace
 
-QString fileErrorReason(int errorNumber)
-{
-    switch (errorNumber) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Brak prawa zapisu do tego pliku.");
-    case ENOSPC:
-        return QStringLiteral("Na dysku brakuje miejsca.");
-    case EDQUOT:
-        return QStringLiteral("Przekroczono przydział miejsca na dysku.");
-    case EFBIG:
-        return QStringLiteral("Plik przekroczyłby największy dozwolony rozmiar.");
-    case EROFS:
-        return QStringLiteral("Nośnik jest tylko do odczytu.");
-    case EISDIR:
-        return QStringLiteral("Pod tą nazwą jest folder, a nie plik.");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("Folder pliku nie istnieje.");
-    case ETXTBSY:
-        return QStringLiteral("Plik jest w użyciu.");
-    case EIO:
-        return QStringLiteral("Błąd wejścia-wyjścia urządzenia.");
-    default:
-        return QString::fromLocal8Bit(std::strerror(errorNumber));
-    }
-}
-
 std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes)
 {
+    // Only a regular file is replaced: writing into a FIFO would wait for a reader, and a
+    // device or a folder is no document.
+    if (const QString reason = unusableFileReason(path, FileAccess::Writing); !reason.isEmpty())
+        return reason;
     const QFileInfo given(path);
-    if (given.isDir())
-        return fileErrorReason(EISDIR);
     // A symbolic link keeps pointing at its file, which is the one written.
     const QString target = given.exists() ? given.canonicalFilePath() : given.absoluteFilePath();
     const QFileInfo info(target);

@@ -17,6 +17,3 @@
 // sentences that name what stood in the way (no right to write the file or the folder, no
 // room on the disk, a missing folder, ...).
 std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes);
-
-// The reason for a failed file operation with the system's error number, in Polish.
-QString fileErrorReason(int errorNumber);

@@ -1,9 +1,9 @@
 #include "app/IniFile.h"
 
 #include "app/FileWriting.h"
+#include "encoding/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -100,12 +100,14 @@ IniFile IniFile::fromUtf8(const QByteArray &bytes)
     return ini;
 }
 
-IniFile IniFile::load(const QString &path)
+IniFile IniFile::load(const QString &path, QString *reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return fromUtf8(file.readAll());
+    // An absent file is no failure: the first save creates it.
+    QByteArray bytes;
+    const QString failure = readRegularFileIfPresent(path, LargestIniFile, bytes);
+    if (reason)
+        *reason = failure;
+    return failure.isEmpty() ? fromUtf8(bytes) : IniFile();
 }
 
 QByteArray IniFile::toUtf8() const

@@ -16,14 +16,19 @@
 #include <QStringList>
 #include <optional>
 
+// Settings files are small; a larger file is not read.
+inline constexpr qint64 LargestIniFile = qint64(1) << 20;
+
 class IniFile {
 public:
     IniFile() = default;
 
     // Parses UTF-8 text (a leading byte-order mark is skipped; CR LF or LF line breaks).
     static IniFile fromUtf8(const QByteArray &bytes);
-    // Reads a file; a file that is absent or cannot be read gives an empty IniFile.
-    static IniFile load(const QString &path);
+    // Reads a file; a file that is absent or cannot be read gives an empty IniFile. Only
+    // the second sets *reason (in Polish): a file that cannot be read, is no regular file
+    // (a FIFO would hold up the reading) or is larger than LargestIniFile.
+    static IniFile load(const QString &path, QString *reason = nullptr);
 
     // The text to write: every line followed by LF.
     QByteArray toUtf8() const;

@@ -11,3 +11,17 @@
 // when its own family is not installed under that name, and with the name of the style it
 // is drawn in when it names none; size, weight and slant are kept.
 QFont fontWithListedFamily(const QFont &font);
+
+// The editor font for a stored family and size. A family that the system does not know
+// (neither installed nor an alias such as "Courier New") is replaced by the system's fixed
+// font: the editor control would lay its text out with one substitute and draw it with
+// another, so that the letters overlap.
+struct EditorFont {
+    QFont font;
+    QString missingFamily; // the stored family when it was replaced; empty otherwise
+};
+EditorFont editorFontFor(const QString &family, int pointSize);
+
+// How the font dialog's title names a replaced editor font, e.g. "Monospace (brak czcionki
+// „Consolas”)"; empty when none was replaced.
+QString editorFontCaption(const EditorFont &font);

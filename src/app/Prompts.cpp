@@ -2,6 +2,7 @@
 
 #include "app/FileDialogs.h"
 #include "app/StandardDialogs.h"
+#include "dialogs/DialogWindow.h"
 #include "dialogs/FileDialogPicturePreview.h"
 
 #include <QApplication>
@@ -72,9 +73,13 @@ public:
         return chosen;
     }
 
-    std::optional<QFont> font(QWidget *parent, const QFont &initial) override
+    std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &caption) override
     {
         const auto dialog = makeFontDialog(parent, initial);
+        if (!caption.isEmpty()) {
+            dialog->setWindowTitle(caption);
+            dialog->setMinimumWidth(qMax(dialog->minimumSizeHint().width(), titleBarWidth(caption)));
+        }
         if (dialog->exec() != QDialog::Accepted)
             return std::nullopt;
         QFont chosen = dialog->selectedFont();

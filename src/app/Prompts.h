@@ -43,7 +43,8 @@ public:
     virtual std::optional<QString> openFileName(QWidget *parent, const OpenDialogRequest &request) = 0;
     virtual std::optional<QString> saveFileName(QWidget *parent, const SaveDialogRequest &request) = 0;
     virtual std::optional<QColor> color(QWidget *parent, const QColor &initial) = 0;
-    virtual std::optional<QFont> font(QWidget *parent, const QFont &initial) = 0;
+    // caption: the dialog's title; empty for the usual one.
+    virtual std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &caption) = 0;
     virtual bool printSetup(QWidget *parent, QPrinter *printer) = 0;
     // Shows one of the program's own dialogs modally; returns its result code.
     virtual int runDialog(QDialog &dialog) = 0;

@@ -1,5 +1,7 @@
 #include "app/RecoveryFolder.h"
 
+#include "encoding/RegularFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -82,8 +84,10 @@ LeftCopies claimLeftCopies(const QString &folder, const QString &ownSessionId)
             continue;
         if (!claimed.contains(session)) {
             auto lock = lockFor(folder, session);
-            // A live run holds its lock; a crashed run's lock is stale and taken over.
-            const bool taken = lock->tryLock(0);
+            // A live run holds its lock; a crashed run's lock is stale and taken over. A lock
+            // that is no regular file (a FIFO) would hold up the start while it is read.
+            const bool taken = unusableFileReason(dir.filePath(session + QStringLiteral(".lock"))).isEmpty()
+                && lock->tryLock(0);
             claimed.insert(session, taken);
             if (taken)
                 left.locks.push_back(std::move(lock));

@@ -83,7 +83,12 @@ StoredSettings readSettings(const QString &path, const QString &defaultWorkPath)
 
 std::optional<QString> writeSettings(const QString &path, const StoredSettings &s)
 {
-    IniFile ini = IniFile::load(path);
+    // A file that could not be read (a FIFO or a device among them) is left as it is: what
+    // it holds besides these settings would be lost.
+    QString unreadable;
+    IniFile ini = IniFile::load(path, &unreadable);
+    if (!unreadable.isEmpty())
+        return settingsWriteErrorText(QDir::toNativeSeparators(path), unreadable);
     ini.writeInteger(MainSection, QStringLiteral("Left"), s.left);
     ini.writeInteger(MainSection, QStringLiteral("Top"), s.top);
     ini.writeInteger(MainSection, QStringLiteral("Width"), s.width);

@@ -7,6 +7,7 @@
 #include "app/dmCommands.h"
 #include "editor/frmEditor.h"
 #include "editor/SynEdit.h"
+#include "encoding/RegularFile.h"
 #include "integration/ProjectFile.h"
 
 #include <QApplication>
@@ -120,6 +121,16 @@ bool TMainForm::OpenDocument(const QString &fileName)
     }
     if (CommandsDataModule)
         CommandsDataModule->RemoveRecentFile(name);
+    const auto refuse = [this, &name](const QString &reason) {
+        prompts().tell(this, QStringLiteral("Błąd odczytu"),
+                       QStringLiteral("Nie można otworzyć pliku „%1”.\r\n\r\n%2").arg(QDir::toNativeSeparators(name), reason),
+                       QMessageBox::Critical);
+        return false;
+    };
+    // A FIFO, a device or a folder is refused before a tab is made for it (reading would
+    // wait for a writer, or never end).
+    if (const QString reason = unusableFileReason(name); !reason.isEmpty())
+        return refuse(reason);
     if (isProjectFileName(name)) {
         const bool loaded = LoadProject(name);
         if (CommandsDataModule)
@@ -151,10 +162,7 @@ bool TMainForm::OpenDocument(const QString &fileName)
         TEditorForm::setShuttingDown(false);
         if (CommandsDataModule)
             CommandsDataModule->RemoveRecentFile(name);
-        prompts().tell(this, QStringLiteral("Błąd odczytu"),
-                       QStringLiteral("Nie można otworzyć pliku „%1”.\r\n\r\n%2").arg(QDir::toNativeSeparators(name), reason),
-                       QMessageBox::Critical);
-        return false;
+        return refuse(reason);
     }
     return true;
 }

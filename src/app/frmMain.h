@@ -110,6 +110,9 @@ private:
     QHash<QString, QMenu *> m_menus;
     QList<QLabel *> m_statusPanels;
     bool m_frameKeptOnScreen = false;
+    // The editor font family of the settings when the system does not know it (the editors
+    // then draw with the system's fixed font); empty otherwise.
+    QString m_missingEditorFont;
     // The projects opened by the load under way: each opens at most once, so projects
     // that name themselves or each other do not loop.
     QSet<QString> m_projectsLoading;

@@ -4,9 +4,9 @@
 #include "app/frmMain.h"
 
 #include "app/Prompts.h"
+#include "encoding/RegularFile.h"
 #include "integration/ProjectFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 void TMainForm::createProjectActions()
@@ -58,20 +58,16 @@ bool TMainForm::LoadProject(const QString &fileName)
     const bool outermost = m_projectsLoading.isEmpty();
     m_projectsLoading.insert(key);
 
-    bool loaded = false;
-    QFile file(fileName);
-    if (info.size() <= LargestProjectFile && file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        loaded = file.error() == QFileDevice::NoError;
-        if (loaded) {
-            for (const QString &name : projectFileNames(bytes)) {
-                // Names of files that are not there, empty lines among them, are skipped.
-                if (!QFileInfo(name).isFile())
-                    continue;
-                if (!OpenDocument(name)) {
-                    loaded = false;
-                    break;
-                }
+    QByteArray bytes;
+    bool loaded = readRegularFile(fileName, LargestProjectFile, bytes).isEmpty();
+    if (loaded) {
+        for (const QString &name : projectFileNames(bytes)) {
+            // Names of files that are not there, empty lines among them, are skipped.
+            if (!QFileInfo(name).isFile())
+                continue;
+            if (!OpenDocument(name)) {
+                loaded = false;
+                break;
             }
         }
     }

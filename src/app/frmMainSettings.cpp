@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 
 #include "app/Icons.h"
+#include "app/ListedFont.h"
 #include "app/Prompts.h"
 #include "app/SettingsFile.h"
 #include "app/SharedState.h"
@@ -80,9 +81,12 @@ void TMainForm::LoadSettings()
         if (QAction *toolbarSwitch = action(QString::fromLatin1(ToolbarActions[i])))
             toolbarSwitch->setChecked(!shown[i]);
 
-    // 5. Editor font: name and size.
+    // 5. Editor font: name and size. A family the system does not know is drawn with its
+    // fixed font; the stored name is kept until another font is chosen.
+    const EditorFont editorFont = editorFontFor(s.fontName, s.fontSize);
+    m_missingEditorFont = editorFont.missingFamily;
     QFont font = sharedEditorFont();
-    font.setFamily(s.fontName);
+    font.setFamily(editorFont.font.family());
     font.setPointSize(s.fontSize);
     setSharedEditorFont(font);
 
@@ -140,7 +144,7 @@ bool TMainForm::SaveSettings()
     s.showFormatToolBar = action(QStringLiteral("vwToolbar2"))->isChecked();
     s.showHTMLToolBar = action(QStringLiteral("vwToolbar3"))->isChecked();
     const QFont font = sharedEditorFont();
-    s.fontName = font.family();
+    s.fontName = m_missingEditorFont.isEmpty() ? font.family() : m_missingEditorFont;
     s.fontSize = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
     if (CommandsDataModule)
         for (int i = 0; i < StoredRecentFileCount; ++i)

@@ -3,6 +3,7 @@
 
 #include "app/frmMain.h"
 
+#include "app/ListedFont.h"
 #include "app/Prompts.h"
 #include "app/SharedState.h"
 
@@ -55,9 +56,12 @@ void TMainForm::createViewActions()
     actlStandard->defineAction({"vwFont", "Ustaw czcionkę...", "Ustaw czcionkę pola edycyjnego", {},
                                 "preferences-desktop-font", kView},
                                [this]() {
-                                   const auto chosen = prompts().font(this, sharedEditorFont());
+                                   const QFont shown = sharedEditorFont();
+                                   const auto chosen = prompts().font(
+                                       this, shown, editorFontCaption({shown, m_missingEditorFont}));
                                    if (!chosen)
                                        return;
+                                   m_missingEditorFont.clear();
                                    // The store keeps the whole font; the editors take its name
                                    // and size.
                                    setSharedEditorFont(*chosen);

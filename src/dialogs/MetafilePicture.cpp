@@ -1,5 +1,7 @@
 #include "dialogs/MetafilePicture.h"
 
+#include "encoding/RegularFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -37,8 +39,8 @@ bool LooksLikeMetafile(const QByteArray &head)
 
 std::optional<QByteArray> MetafileAsSvg(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly) || !LooksLikeMetafile(file.read(44)))
+    QFile file;
+    if (!openRegularFile(fileName, file).isEmpty() || !LooksLikeMetafile(file.read(44)))
         return std::nullopt;
     file.close();
 

@@ -1,8 +1,10 @@
 #include "dialogs/PictureFile.h"
 
 #include "dialogs/MetafilePicture.h"
+#include "encoding/RegularFile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 namespace {
@@ -17,8 +19,8 @@ public:
             m_svg.open(QIODevice::ReadOnly);
             m_reader.setDevice(&m_svg);
             m_reader.setFormat("svg");
-        } else {
-            m_reader.setFileName(fileName);
+        } else if (openRegularFile(fileName, m_file).isEmpty()) {
+            m_reader.setDevice(&m_file);
             // A file whose name says one format and whose bytes another is still read.
             m_reader.setDecideFormatFromContent(true);
         }
@@ -28,6 +30,7 @@ public:
 
 private:
     QBuffer m_svg;
+    QFile m_file; // only a regular file: a FIFO or a device is never read
     QImageReader m_reader;
 };
 

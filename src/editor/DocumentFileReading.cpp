@@ -2,36 +2,30 @@
 
 #include "editor/DocumentCodePage.h"
 #include "editor/PieceChecksum.h"
+#include "encoding/RegularFile.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <cerrno>
 #include <cstring>
 
 namespace {
 
-// Opens the file for reading once it is known to be a readable file of a size that can be
+// Opens the file for reading once it is known to be a regular file of a size that can be
 // opened; returns the reason otherwise.
 QString openForReading(const QString &fileName, QFile &file)
 {
-    if (QFileInfo(fileName).isDir())
-        return QStringLiteral("To jest folder, a nie plik.");
+    const QString reason = openRegularFile(fileName, file);
+    if (!reason.isEmpty())
+        return reason;
     if (file.size() > LargestDocumentFile)
-        return QStringLiteral("Plik jest zbyt duży (%1 MB); największy plik, jaki można otworzyć, ma %2 MB.")
-            .arg(file.size() >> 20)
-            .arg(LargestDocumentFile >> 20);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
+        return fileTooLargeText(file.size(), LargestDocumentFile);
     return {};
 }
 
-QString readAll(QFile &file, QByteArray &bytes)
+// The reason after a failed read of the opened file.
+QString readFailure()
 {
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        bytes.clear();
-        return file.errorString();
-    }
-    return {};
+    return fileErrorText(errno, FileAccess::Reading);
 }
 
 // The second reading: the bytes again, the text decoded a piece at a time. `changed` is set
@@ -40,8 +34,9 @@ QString readInPieces(QFile &file, const FileDecoding &decoding, quint64 firstChe
                      const TextReceiver &receiver, bool &changed)
 {
     PieceChecksum checksum;
+    errno = 0;
     if (!file.seek(0))
-        return file.errorString();
+        return readFailure();
     const QByteArray beforeText = file.read(decoding.textBegin); // a byte-order mark
     checksum.add(beforeText);
     if (beforeText.size() != decoding.textBegin) {
@@ -72,9 +67,10 @@ QString readInPieces(QFile &file, const FileDecoding &decoding, quint64 firstChe
         }
         if (cut < 0) {
             const qint64 wanted = qMin<qint64>(pending.size() - filled, decoding.textEnd - pendingAt - filled);
+            errno = 0;
             const qint64 got = file.read(pending.data() + filled, wanted);
             if (got < 0)
-                return file.errorString();
+                return readFailure();
             if (got == 0) { // shorter than it was a moment ago
                 changed = true;
                 return {};
@@ -97,9 +93,10 @@ QString readInPieces(QFile &file, const FileDecoding &decoding, quint64 firstChe
         pendingAt += cut;
     }
     // The final line break, and anything written after it since.
+    errno = 0;
     const QByteArray rest = file.read(decoding.layout.finalBreak.size() + 1);
     if (file.error() != QFileDevice::NoError)
-        return file.errorString();
+        return readFailure();
     checksum.add(rest);
     changed = checksum.value() != firstChecksum || given != decoding.textSize;
     return {};
@@ -109,20 +106,18 @@ QString readInPieces(QFile &file, const FileDecoding &decoding, quint64 firstChe
 
 QString readDocumentFile(const QString &fileName, QByteArray &bytes)
 {
-    QFile file(fileName);
-    const QString reason = openForReading(fileName, file);
-    return reason.isEmpty() ? readAll(file, bytes) : reason;
+    return readRegularFile(fileName, LargestDocumentFile, bytes);
 }
 
 QString openDocumentFile(const QString &fileName, const TextReceiver &receiver, OpenedDocumentFile &opened,
                          qsizetype pieceSize)
 {
     for (int reading = 1;; ++reading) {
-        QFile file(fileName);
+        QFile file;
         QString reason = openForReading(fileName, file);
         QByteArray bytes;
         if (reason.isEmpty())
-            reason = readAll(file, bytes);
+            reason = readOpenedFile(file, LargestDocumentFile, bytes);
         if (!reason.isEmpty())
             return reason;
         opened.stamp = diskStampOf(fileName, bytes);

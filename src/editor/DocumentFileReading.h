@@ -14,8 +14,8 @@ class QFile;
 // Files above this size are refused with a message instead of exhausting memory.
 inline constexpr qint64 LargestDocumentFile = qint64(1) << 30;
 
-// Reads the file's bytes; returns the reason (in Polish or the system's words) when it
-// cannot be read, an empty string otherwise.
+// Reads the file's bytes; returns the reason, in Polish, when it cannot be read (also when
+// it is no regular file: see RegularFile.h), an empty string otherwise.
 QString readDocumentFile(const QString &fileName, QByteArray &bytes);
 
 // Where an opened file's text goes: begin with the whole text's size (dropping whatever was

@@ -3,10 +3,9 @@
 #include "app/FileWriting.h"
 #include "encoding/CodePages.h"
 #include "encoding/EightBitCodePageGuess.h"
+#include "encoding/RegularFile.h"
 #include "html/LineList.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 std::optional<QString> DecodePlainText(const QByteArray &bytes)
@@ -32,22 +31,8 @@ std::optional<QString> DecodePlainText(const QByteArray &bytes)
 
 bool ReadPlainTextFile(const QString &path, qint64 largestSize, QString *text, QString *error)
 {
-    QFile file(path);
-    QString reason;
     QByteArray bytes;
-    if (QFileInfo(path).isDir()) {
-        reason = QStringLiteral("To jest folder, a nie plik.");
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-    } else if (file.size() > largestSize) {
-        reason = QStringLiteral("Plik jest zbyt duży (%1 MB); największy plik, jaki można wczytać, ma %2 MB.")
-                     .arg(file.size() >> 20)
-                     .arg(largestSize >> 20);
-    } else {
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            reason = file.errorString();
-    }
+    QString reason = readRegularFile(path, largestSize, bytes);
     std::optional<QString> decoded;
     if (reason.isEmpty() && !(decoded = DecodePlainText(bytes)))
         reason = QStringLiteral("To nie jest plik tekstowy.");

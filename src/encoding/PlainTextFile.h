@@ -13,8 +13,9 @@
 // (they hold a NUL character).
 std::optional<QString> DecodePlainText(const QByteArray &bytes);
 
-// Reads a whole text file of at most largestSize bytes. False, with the reason in Polish
-// or from the system in *error, when it cannot be read or is not text (holds NUL bytes).
+// Reads a whole text file of at most largestSize bytes. False, with the reason in Polish in
+// *error, when it cannot be read (a FIFO or a device among them) or is not text (holds NUL
+// bytes).
 bool ReadPlainTextFile(const QString &path, qint64 largestSize, QString *text, QString *error);
 
 // Writes the lines of text (split at CR LF, lone CR or lone LF) as UTF-8, each followed by

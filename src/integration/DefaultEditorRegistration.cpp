@@ -1,6 +1,7 @@
 #include "integration/DefaultEditorRegistration.h"
 
 #include "app/FileWriting.h"
+#include "encoding/RegularFile.h"
 #include "integration/DesktopEntry.h"
 #include "integration/MimeAppsList.h"
 
@@ -9,6 +10,9 @@
 #include <QFileInfo>
 
 namespace {
+
+// No list of associations comes near this size.
+constexpr qint64 LargestMimeAppsList = qint64(16) << 20;
 
 std::optional<RegistrationPlaces> &allUsersOverride()
 {
@@ -37,17 +41,10 @@ bool written(const QString &path, const QByteArray &bytes)
 
 bool addAssociation(const QString &mimeAppsList)
 {
-    QFile file(mimeAppsList);
+    // A list that cannot be read is never replaced by one that lacks its lines.
     QByteArray bytes;
-    if (file.exists()) {
-        // A list that cannot be read is never replaced by one that lacks its lines.
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return false;
-        file.close();
-    }
+    if (!readRegularFileIfPresent(mimeAppsList, LargestMimeAppsList, bytes).isEmpty())
+        return false;
     const QByteArray updated = withAddedAssociation(bytes, "text/html", DesktopEntryFileName);
     return updated == bytes || written(mimeAppsList, updated);
 }

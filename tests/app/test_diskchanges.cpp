@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Another program writes the file in place.
@@ -134,6 +136,46 @@ private slots:
         // Saving writes the file again, without a question.
         QVERIFY(app.trigger(QStringLiteral("actFileSave")));
         QCOMPARE(MainWindowFixture::readFile(file), QByteArray("treść\r\n"));
+        QVERIFY(app.prompts.unexpected.isEmpty());
+    }
+
+    // A file removed and then made again by another program while the window stays active
+    // is asked about as a changed one, not first when the document is saved.
+    void recreatedFileIsAskedAboutAsAChangedOne()
+    {
+        MainWindowFixture app;
+        const QString file = app.writeFile(QStringLiteral("wraca.htm"), "stara treść\r\n");
+        QVERIFY(app.window().OpenDocument(file));
+        app.focusDocument(0);
+        QVERIFY(QFile::remove(file));
+        QVERIFY(waitForQuestions(app, 1));
+        app.prompts.answers = {QMessageBox::Yes};
+        rewrite(file, "nowa\r\n");
+        QVERIFY(waitForQuestions(app, 2));
+        QCOMPARE(app.prompts.askedTexts.size(), 1);
+        QVERIFY(app.prompts.askedTexts.at(0).startsWith(QStringLiteral("Vyn|Plik „%1” został zmieniony").arg(file)));
+        QCOMPARE(textOf(app, 0), QStringLiteral("nowa"));
+        QVERIFY(!app.document(0)->IsModified());
+        QVERIFY(app.prompts.unexpected.isEmpty());
+    }
+
+    // Another program puts a FIFO where the file was: loading it again is refused at once
+    // (reading would wait for a writer), and the document keeps its text.
+    void fileReplacedByAFifoIsNotRead()
+    {
+        MainWindowFixture app;
+        const QString file = app.writeFile(QStringLiteral("potok.htm"), "treść\r\n");
+        QVERIFY(app.window().OpenDocument(file));
+        app.focusDocument(0);
+        app.prompts.answers = {QMessageBox::Yes};
+        QVERIFY(QFile::remove(file));
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        QVERIFY(waitForQuestions(app, 2));
+        QCOMPARE(app.prompts.toldTexts,
+                 QStringList{QStringLiteral("Błąd odczytu|Nie można wczytać pliku „%1”.\r\n\r\n"
+                                            "To nie jest zwykły plik, lecz potok (FIFO).")
+                                 .arg(file)});
+        QCOMPARE(textOf(app, 0), QStringLiteral("treść"));
         QVERIFY(app.prompts.unexpected.isEmpty());
     }
 

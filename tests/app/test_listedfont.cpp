@@ -17,6 +17,8 @@ private slots:
     void dialogOpensOnTheFontInUse_data();
     void dialogOpensOnTheFontInUse();
     void installedFamilyIsKept();
+    void unknownEditorFontGivesTheFixedFont_data();
+    void unknownEditorFontGivesTheFixedFont();
 };
 
 void TestListedFont::dialogOpensOnTheFontInUse_data()
@@ -62,6 +64,33 @@ void TestListedFont::installedFamilyIsKept()
     const QFont listed = fontWithListedFamily(installed);
     QCOMPARE(listed.family(), installed.family());
     QCOMPARE(listed.pointSize(), 12);
+}
+
+void TestListedFont::unknownEditorFontGivesTheFixedFont_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QString>("caption");
+    // The title names the family that the font dialog shows.
+    QFontDialog dialog(fontWithListedFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont)));
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    const QString fixed = dialog.currentFont().family();
+    QTest::newRow("installed") << QStringLiteral("Liberation Mono") << true << QString();
+    QTest::newRow("alias") << QStringLiteral("Courier New") << true << QString();
+    QTest::newRow("unknown") << QStringLiteral("Zapomniana Czcionka") << false
+                             << QStringLiteral("%1 (brak czcionki „Zapomniana Czcionka”)").arg(fixed);
+    QTest::newRow("no name") << QString() << false << QString();
+}
+
+void TestListedFont::unknownEditorFontGivesTheFixedFont()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, known);
+    const EditorFont chosen = editorFontFor(family, 13);
+    QCOMPARE(chosen.font.family(), known ? family : QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    QCOMPARE(chosen.font.pointSize(), 13);
+    QCOMPARE(chosen.missingFamily, known ? QString() : family);
+    QTEST(editorFontCaption(chosen), "caption");
 }
 
 VYN_TEST_MAIN(TestListedFont)

@@ -5,7 +5,11 @@
 #include "TestMain.h"
 #include "UnprivilegedStep.h"
 
+#include "app/IniFile.h"
+
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -56,6 +60,8 @@ private slots:
 
     void unwritableFolderReportsTheFile();
     void failedWriteLeavesTheOldFileWhole();
+    void unreadableFileGivesTheDefaultsAndIsKept_data();
+    void unreadableFileGivesTheDefaultsAndIsKept();
 };
 
 void TestSettingsFile::locationBesideTheExecutable()
@@ -344,6 +350,54 @@ void TestSettingsFile::failedWriteLeavesTheOldFileWhole()
     QVERIFY(error->endsWith(QStringLiteral("Plik przekroczyłby największy dozwolony rozmiar.")));
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"vyn.ini"}); // no leftovers
+}
+
+
+// A settings file that is a FIFO would hold up the start until something wrote to it, and
+// one that cannot be read whole would lose what it holds when written: the program starts
+// with the defaults and leaves such a file as it is.
+void TestSettingsFile::unreadableFileGivesTheDefaultsAndIsKept_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString fifo = QStringLiteral("To nie jest zwykły plik, lecz potok (FIFO).");
+    QTest::newRow("FIFO") << "fifo" << fifo;
+    QTest::newRow("symbolic link to a FIFO") << "link" << fifo;
+    QTest::newRow("larger than settings can be")
+        << "large" << QStringLiteral("Plik jest zbyt duży (1 MB); największy plik, jaki można wczytać, ma 1 MB.");
+}
+
+void TestSettingsFile::unreadableFileGivesTheDefaultsAndIsKept()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("vyn.ini");
+    const QByteArray large = "[Main]\nWidth=640\n;" + QByteArray(LargestIniFile, 'x');
+    if (kind == QLatin1String("large")) {
+        writeBytes(path, large);
+    } else {
+        const QString fifo = kind == QLatin1String("link") ? dir.filePath("fifo") : path;
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (fifo != path)
+            QVERIFY(QFile::link(fifo, path));
+    }
+
+    StoredSettings defaults;
+    defaults.workPath = QStringLiteral("/start");
+    QCOMPARE(readSettings(path, QStringLiteral("/start")), defaults);
+    StoredSettings s;
+    s.width = 800;
+    const auto error = writeSettings(path, s);
+    QFETCH(QString, reason);
+    QCOMPARE(error, std::optional<QString>(settingsWriteErrorText(path, reason)));
+
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+    if (kind == QLatin1String("large"))
+        QCOMPARE(readBytes(path), large);
+    else
+        QVERIFY(S_ISFIFO(status.st_mode));
 }
 
 VYN_TEST_MAIN(TestSettingsFile)

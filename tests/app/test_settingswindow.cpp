@@ -15,6 +15,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 namespace {
 
 void writeIni(const QString &path, const QByteArray &bytes)
@@ -71,6 +73,7 @@ private slots:
     void recentFileOpensOrActivates();
     void openButtonListsTheRecentFiles();
     void unwritableSettingsAreReportedAtExit();
+    void settingsFileThatIsAFifoIsNeitherWaitedOnNorReplaced();
 };
 
 void TestSettingsWindow::firstStartUsesTheDefaults()
@@ -363,6 +366,26 @@ void TestSettingsWindow::unwritableSettingsAreReportedAtExit()
     app->closeWindow();
     QCOMPARE(app->prompts.toldTexts.size(), 1);
     QVERIFY(app->prompts.toldTexts.at(0).contains(QStringLiteral("Nie można zapisać ustawień do pliku %1").arg(ini)));
+}
+
+// The window starts with the defaults at once and says at exit why its settings were not
+// kept; the FIFO stays a FIFO.
+void TestSettingsWindow::settingsFileThatIsAFifoIsNeitherWaitedOnNorReplaced()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("vyn.ini"));
+    QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+    auto app = std::make_unique<MainWindowFixture>(QStringList{}, ini);
+    QCOMPARE(app->window().size(), QSize(745, 576));
+    QCOMPARE(sharedEditorFont().pointSize(), 9);
+    app->closeWindow();
+    QCOMPARE(app->prompts.toldTexts,
+             QStringList{QStringLiteral("Vyn|Nie można zapisać ustawień do pliku %1\r\n\r\n"
+                                        "To nie jest zwykły plik, lecz potok (FIFO).")
+                             .arg(ini)});
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(ini).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
 }
 
 VYN_TEST_MAIN(TestSettingsWindow)

@@ -6,6 +6,7 @@
 #include "app/SharedState.h"
 #include "editor/SynEdit.h"
 
+#include <QFontDatabase>
 #include <QMenu>
 #include <QToolBar>
 #include <Qsci/qscilexer.h>
@@ -47,6 +48,7 @@ private slots:
     void specialCharsFollowTheSwitch();
     void fontReachesEveryEditorWithoutStyle();
     void cancelledFontChangesNothing();
+    void missingFontIsReplacedByTheFixedFont();
 };
 
 void TestViewOptions::toolbarSwitchesCross()
@@ -179,6 +181,41 @@ void TestViewOptions::cancelledFontChangesNothing()
     QVERIFY(app.trigger(QStringLiteral("vwFont")));
     QCOMPARE(shownFont(app.control(0)), before);
     QCOMPARE(sharedEditorFont(), stored);
+}
+
+// A stored family that the system does not know would draw overlapping letters: the editors
+// use the system's fixed font, the font dialog says so in its title, and the stored name
+// stays until another font is chosen.
+void TestViewOptions::missingFontIsReplacedByTheFixedFont()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("vyn.ini"));
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Main]\nFontName=Zapomniana Czcionka\nFontSize=11\n");
+    file.close();
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    {
+        MainWindowFixture app({}, ini);
+        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.css"), "p {}\r\n")));
+        QCOMPARE(shownFont(app.control(0)).family(), fixed.family());
+        QCOMPARE(shownFont(app.control(0)).pointSize(), 11);
+        app.prompts.fonts.push_back(std::nullopt);
+        QVERIFY(app.trigger(QStringLiteral("vwFont")));
+        QCOMPARE(app.prompts.fontCaptions.size(), 1);
+        QVERIFY(app.prompts.fontCaptions.at(0).endsWith(QStringLiteral(" (brak czcionki „Zapomniana Czcionka”)")));
+    }
+    QCOMPARE(readSettings(ini, QString()).fontName, QStringLiteral("Zapomniana Czcionka"));
+
+    // Once another font is chosen, that one is kept and the dialog has its usual title.
+    MainWindowFixture app({}, ini);
+    app.prompts.fonts.push_back(QFont(QStringLiteral("Liberation Mono"), 10));
+    app.prompts.fonts.push_back(std::nullopt);
+    QVERIFY(app.trigger(QStringLiteral("vwFont")));
+    QVERIFY(app.trigger(QStringLiteral("vwFont")));
+    QCOMPARE(app.prompts.fontCaptions.at(1), QString());
+    app.closeWindow();
+    QCOMPARE(readSettings(ini, QString()).fontName, QStringLiteral("Liberation Mono"));
 }
 
 VYN_TEST_MAIN(TestViewOptions)

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTabWidget>
 
+#include <sys/stat.h>
+
 
 class TestWorkbook : public QObject {
     Q_OBJECT
@@ -255,6 +257,15 @@ private slots:
             << QString() << "katalog.css"
             << QStringLiteral("Błąd zapisu|Nie można zapisać pliku „%1”.\r\n\r\nPod tą nazwą jest folder, a nie plik.")
             << "katalog.css";
+        QTest::newRow("new document, loop of symbolic links")
+            << QString() << "pętla.css"
+            << QStringLiteral("Błąd zapisu|Nie można zapisać pliku „%1”.\r\n\r\n"
+                              "Dowiązania symboliczne w ścieżce pliku tworzą pętlę (albo jest ich zbyt wiele).")
+            << "pętla.css";
+        QTest::newRow("named document, FIFO")
+            << "strona.htm" << "potok.css"
+            << QStringLiteral("Błąd zapisu|Nie można zapisać pliku „%1”.\r\n\r\nTo nie jest zwykły plik, lecz potok (FIFO).")
+            << "potok.css";
     }
     void failedSaveAsKeepsTheDocumentAsItWas()
     {
@@ -264,6 +275,9 @@ private slots:
         QFETCH(QString, named);
         MainWindowFixture app;
         QVERIFY(QDir().mkpath(app.path(QStringLiteral("katalog.css"))));
+        QVERIFY(QFile::link(app.path(QStringLiteral("pętla.css")), app.path(QStringLiteral("pętla2.css"))));
+        QVERIFY(QFile::link(app.path(QStringLiteral("pętla2.css")), app.path(QStringLiteral("pętla.css"))));
+        QCOMPARE(::mkfifo(QFile::encodeName(app.path(QStringLiteral("potok.css"))).constData(), 0600), 0);
         if (opened.isEmpty())
             QVERIFY(app.trigger(QStringLiteral("actFileNew")));
         else
@@ -324,6 +338,69 @@ private slots:
         app.control(0)->insert(QStringLiteral("x"));
         QVERIFY(app.trigger(QStringLiteral("actFileSave")));
         QCOMPARE(MainWindowFixture::readFile(missing), QByteArray("x\r\n"));
+    }
+
+    // Only regular files open: a FIFO would hold the window up until something writes to
+    // it, and /dev/zero would fill the memory. Refused at once, through the open dialog and
+    // on the command line, with the file named and what it is; no tab is left behind.
+    void irregularFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name"); // in the test's folder, or an absolute path
+        QTest::addColumn<QString>("reason");
+        const QString fifo = QStringLiteral("To nie jest zwykły plik, lecz potok (FIFO).");
+        QTest::newRow("FIFO") << "fifo.htm" << fifo;
+        QTest::newRow("symbolic link to a FIFO") << "link-to-fifo.htm" << fifo;
+        QTest::newRow("FIFO as a project") << "fifo.vyn" << fifo;
+        QTest::newRow("endless device") << "/dev/zero" << "To nie jest zwykły plik, lecz urządzenie.";
+        QTest::newRow("folder") << "folder.htm" << "To jest folder, a nie plik.";
+        QTest::newRow("loop of symbolic links")
+            << "loop.htm" << "Dowiązania symboliczne w ścieżce pliku tworzą pętlę (albo jest ich zbyt wiele).";
+    }
+    void irregularFilesAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        for (const char *fifo : {"fifo.htm", "fifo.vyn"})
+            QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QString::fromLatin1(fifo))).constData(), 0600), 0);
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("fifo.htm")), dir.filePath(QStringLiteral("link-to-fifo.htm"))));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("folder.htm"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("loop.htm")), dir.filePath(QStringLiteral("loop2.htm"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("loop2.htm")), dir.filePath(QStringLiteral("loop.htm"))));
+        const QString page = dir.filePath(QStringLiteral("page.htm"));
+        QFile pageFile(page);
+        QVERIFY(pageFile.open(QIODevice::WriteOnly));
+        pageFile.write("<P>\r\n");
+        pageFile.close();
+        const QString path = QDir(dir.path()).absoluteFilePath(name);
+        const QString told = QStringLiteral("Błąd odczytu|Nie można otworzyć pliku „%1”.\r\n\r\n%2").arg(path, reason);
+        {
+            MainWindowFixture app;
+            app.prompts.openNames.push_back(path);
+            QVERIFY(app.trigger(QStringLiteral("actFileOpen")));
+            MainWindowFixture::settle();
+            QCOMPARE(app.documentCount(), 0);
+            QCOMPARE(app.prompts.toldTexts, QStringList{told});
+            QCOMPARE(CommandsDataModule->RecentFileCount(), 0);
+        }
+        {
+            // The files after it on the command line are not opened.
+            MainWindowFixture app({path, page});
+            QCOMPARE(app.documentCount(), 0);
+            QCOMPARE(app.prompts.toldTexts, QStringList{told});
+        }
+    }
+
+    void symbolicLinkToARegularFileOpens()
+    {
+        MainWindowFixture app;
+        const QString page = app.writeFile(QStringLiteral("page.htm"), "<P>a</P>\r\n");
+        QVERIFY(QFile::link(page, app.path(QStringLiteral("link.htm"))));
+        app.prompts.openNames.push_back(app.path(QStringLiteral("link.htm")));
+        QVERIFY(app.trigger(QStringLiteral("actFileOpen")));
+        QCOMPARE(app.documentCount(), 1);
+        QCOMPARE(app.control(0)->text(), QStringLiteral("<P>a</P>"));
+        QVERIFY(app.prompts.toldTexts.isEmpty());
     }
 
     void filesRoundTripByteForByte_data()

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 class TestPictureFiles : public QObject {
     Q_OBJECT
 
@@ -46,6 +48,8 @@ void TestPictureFiles::imageDialogPreviewsAndMeasuresPictures_data()
     QTest::newRow("broken EMF") << "img/zepsuty.emf" << QByteArray("broken emf") << "" << "";
     QTest::newRow("picture in the parent folder") << "../logo.png" << QByteArray("png") << "5" << "4";
     QTest::newRow("not a picture") << "img/notatki.png" << QByteArray() << "" << "";
+    // Read, it would hold the dialog up until something wrote to it.
+    QTest::newRow("FIFO named as a picture") << "img/potok.png" << QByteArray("fifo") << "" << "";
 }
 
 void TestPictureFiles::imageDialogPreviewsAndMeasuresPictures()
@@ -59,7 +63,10 @@ void TestPictureFiles::imageDialogPreviewsAndMeasuresPictures()
     QTemporaryDir folder;
     const QString site = folder.filePath(QStringLiteral("strona"));
     const QString picture = QDir::cleanPath(site + QLatin1Char('/') + name);
-    if (width.isEmpty() && !format.isEmpty()) {
+    if (format == "fifo") {
+        QVERIFY(QDir().mkpath(QFileInfo(picture).absolutePath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+    } else if (width.isEmpty() && !format.isEmpty()) {
         QVERIFY(WritePicture(picture, format, 100, 50));
     } else if (format.isEmpty()) {
         QDir().mkpath(QFileInfo(picture).absolutePath());

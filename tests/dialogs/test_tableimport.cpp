@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -218,6 +219,27 @@ private slots:
         QString error;
         QVERIFY(!ReadPlainTextFile(path, largest, &text, &error));
         QVERIFY(!error.isEmpty());
+        QCOMPARE(text, QStringLiteral("untouched"));
+    }
+
+    // A FIFO or a device chosen as the text file is refused at once, never read.
+    void filesThatAreNoRegularFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << "dane.csv" << "To nie jest zwykły plik, lecz potok (FIFO).";
+        QTest::newRow("endless device") << "/dev/zero" << "To nie jest zwykły plik, lecz urządzenie.";
+    }
+    void filesThatAreNoRegularFilesAreRefused()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        const QString fifo = folder.filePath(QStringLiteral("dane.csv"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QString text = QStringLiteral("untouched");
+        QString error;
+        QVERIFY(!ReadPlainTextFile(QDir(folder.path()).absoluteFilePath(name), 1 << 20, &text, &error));
+        QTEST(error, "reason");
         QCOMPARE(text, QStringLiteral("untouched"));
     }
 

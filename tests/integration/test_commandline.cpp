@@ -3,8 +3,13 @@
 #include "TestMain.h"
 
 #include "integration/CommandLine.h"
+#include "integration/SingleInstance.h"
 
+#include <QLocalSocket>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -78,6 +83,41 @@ private slots:
         QVERIFY(vyn.waitForFinished(10000));
         QCOMPARE(vyn.exitCode(), 1);
         QVERIFY(QString::fromUtf8(vyn.readAllStandardError()).contains(QStringLiteral("nieznana opcja „--what”")));
+    }
+
+    // A FIFO named on the command line is refused at once: the program does not wait for
+    // something to write to it. Its window then shows the refusal in a message, whose event
+    // loop answers on the hand-over socket: nonsense sent there is refused by dropping the
+    // connection, which a program held up in opening the FIFO would never do.
+    void programDoesNotWaitOnAFifo()
+    {
+        QTemporaryDir folder;
+        const QString fifo = folder.filePath(QStringLiteral("strona.html"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), folder.path());
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        QProcess vyn;
+        vyn.setProcessEnvironment(environment);
+        vyn.setProcessChannelMode(QProcess::ForwardedChannels);
+        vyn.start(QStringLiteral(VYN_EXECUTABLE), {QStringLiteral("--new-instance"), fifo});
+        QVERIFY(vyn.waitForStarted(10000));
+        const QString socketPath = instanceSocketPath(environment);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socketPath), 20000);
+
+        QLocalSocket socket;
+        socket.connectToServer(socketPath);
+        QVERIFY(socket.waitForConnected(10000));
+        socket.write("nonsense");
+        QVERIFY(socket.waitForBytesWritten(10000));
+        // Only a guard against waiting for ever: the answer comes as soon as the window runs.
+        const bool answered = socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(60000);
+        vyn.kill();
+        vyn.waitForFinished(10000);
+        QVERIFY(answered);
     }
 };
 

@@ -57,8 +57,9 @@ std::optional<QColor> ScriptedPrompts::color(QWidget *, const QColor &)
     return popOr(colors, std::optional<QColor>(), unexpected, QStringLiteral("colour dialog"));
 }
 
-std::optional<QFont> ScriptedPrompts::font(QWidget *, const QFont &)
+std::optional<QFont> ScriptedPrompts::font(QWidget *, const QFont &, const QString &caption)
 {
+    fontCaptions << caption;
     return popOr(fonts, std::optional<QFont>(), unexpected, QStringLiteral("font dialog"));
 }
 

@@ -29,6 +29,7 @@ public:
     QList<QMessageBox::StandardButton> askedDefaults;
     QList<SaveDialogRequest> saveRequests;
     QList<OpenDialogRequest> openRequests;
+    QStringList fontCaptions;
     int beeps = 0;
     // Set when a question came without a scripted answer.
     QStringList unexpected;
@@ -42,7 +43,7 @@ public:
     std::optional<QString> openFileName(QWidget *parent, const OpenDialogRequest &request) override;
     std::optional<QString> saveFileName(QWidget *parent, const SaveDialogRequest &request) override;
     std::optional<QColor> color(QWidget *parent, const QColor &initial) override;
-    std::optional<QFont> font(QWidget *parent, const QFont &initial) override;
+    std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &caption) override;
     bool printSetup(QWidget *parent, QPrinter *printer) override;
     int runDialog(QDialog &dialog) override;
     void beep() override;
