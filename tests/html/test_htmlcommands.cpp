@@ -78,6 +78,8 @@ private slots:
     void rewritesTextAndPlacesCaret_data();
     void rewritesTextAndPlacesCaret();
     void shiftIndentSelectsTheRewrittenBlock();
+    void wholeDocumentKeysUndoInOneStep_data();
+    void wholeDocumentKeysUndoInOneStep();
     void wholeTextCommandsKeepTheView();
     void caseChangesNeedASelection();
     void skeletonCannotBeUndone();
@@ -200,6 +202,38 @@ void TestHtmlCommands::shiftIndentSelectsTheRewrittenBlock()
     doc.set(QStringLiteral("\tc"), 0, 0);
     QVERIFY(app.trigger(QStringLiteral("edtDelIndent")));
     QCOMPARE(doc.content(), QStringLiteral("\tc\r\n"));
+}
+
+void TestHtmlCommands::wholeDocumentKeysUndoInOneStep_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("add indent") << Qt::Key_Right << "      <p>\r\n        a b\r\n    </P>\r\n";
+    QTest::newRow("remove indent") << Qt::Key_Left << "<p>\r\na b\r\n</P>\r\n";
+    QTest::newRow("tags in capitals") << Qt::Key_Up << "  <P>\r\n    a b\r\n</P>";
+    QTest::newRow("tags in small letters") << Qt::Key_Down << "  <p>\r\n    a b\r\n</p>";
+}
+
+void TestHtmlCommands::wholeDocumentKeysUndoInOneStep()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, after);
+    // A saved page, nothing selected, the caret past the end of its last line: the key's
+    // command rewrites the whole page, and one Ctrl+Z brings it back, saved as it was.
+    MainWindowFixture app;
+    QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "  <p>\r\n    a b\r\n</P>\r\n")));
+    app.focusDocument(0);
+    Document doc{app};
+    const QString before = doc.content();
+    pressInDocument(app, 0, Qt::Key_End, Qt::ControlModifier);
+    pressInDocument(app, 0, Qt::Key_Right);
+    pressInDocument(app, 0, key, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(doc.content(), after);
+    pressInDocument(app, 0, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(doc.content(), before);
+    QVERIFY(!app.document(0)->IsModified());
+    pressInDocument(app, 0, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(doc.content(), after);
 }
 
 void TestHtmlCommands::wholeTextCommandsKeepTheView()
