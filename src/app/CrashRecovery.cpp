@@ -325,7 +325,7 @@ int CrashRecovery::offerLeftCopies()
     QList<RecoveryCopy> copies;
     QStringList offered;
     for (const QString &path : std::as_const(left.files)) {
-        // Only regular files: the folder is the user's, but a FIFO there must not hold up the start.
+        // Only regular files: a FIFO put in the folder must not hold up the start.
         QByteArray bytes;
         if (readRegularFile(path, LargestRecoveryCopy, bytes).isEmpty()) {
             if (auto copy = parseRecoveryCopy(bytes)) {

@@ -2,8 +2,8 @@
 // Watches the files of the open documents for changes made by other programs: when a
 // watcher reports one (a file that is missing is watched through its folder, so that one
 // made again counts as changed), and whenever the main window is activated (watchers miss
-// changes on network and removable disks). Changed files are offered to load again in one question,
-// removed ones reported in one message.
+// changes on network and removable disks). Changed files are offered to load again in one
+// question, removed ones reported in one message.
 
 #include <QFileSystemWatcher>
 #include <QObject>

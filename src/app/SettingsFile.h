@@ -52,16 +52,16 @@ void overrideProgramSettingsFilePath(const QString &path);
 
 // Reads the settings; an absent file or key, or a value that does not parse, gives the
 // defaults above, and so does a file that cannot be read or is no regular file (a FIFO is
-// never waited on), and WorkPath defaults to defaultWorkPath (the current folder at start-up).
+// never waited on); WorkPath defaults to defaultWorkPath (the current folder at start-up).
 // A font size outside MinimumFontSize..MaximumFontSize gives the default too. The window's
 // rectangle is returned as stored: it is fitted to the screen where it is applied.
 StoredSettings readSettings(const QString &path, const QString &defaultWorkPath);
 
 // Writes the settings in their fixed order, keeping whatever else the file holds; a recent
 // file position without an entry loses its key. A file that exists but cannot be read, or
-// is no regular file, is never overwritten: that is reported as a failed write. The file is replaced as a whole, so a
-// write that fails leaves the previous file as it was (where the folder lets a temporary
-// file be made; otherwise the file is written in place). Returns an empty optional on
+// is no regular file, is never overwritten: that is reported as a failed write. The file
+// is replaced as a whole, so a write that fails leaves the previous file as it was (where
+// the folder lets a temporary file be made; otherwise the file is written in place). Returns an empty optional on
 // success, otherwise the message to show: "Nie można zapisać ustawień do pliku <path>",
 // an empty line and the reason.
 std::optional<QString> writeSettings(const QString &path, const StoredSettings &settings);

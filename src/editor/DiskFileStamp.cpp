@@ -1,8 +1,8 @@
 #include "editor/DiskFileStamp.h"
 
+#include "editor/DocumentFileReading.h"
 #include "encoding/RegularFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
 
@@ -58,14 +58,12 @@ DiskCheck checkDiskFile(const DiskFileStamp &known, const QString &path, bool co
         check.change = timeMoved ? DiskChange::Changed : DiskChange::None;
         return check;
     }
-    QFile file;
-    if (!openRegularFile(path, file).isEmpty()) {
+    QByteArray bytes;
+    if (!readRegularFile(path, LargestDocumentFile, bytes).isEmpty()) {
         // Unreadable for now (being written, or no access): ask no question yet.
         check.current = known;
         return check;
     }
-    // A byte more than the known size shows a file that has grown meanwhile.
-    const QByteArray bytes = file.read(known.size + 1);
     check.current.size = bytes.size();
     check.current.hash = diskContentHash(bytes);
     check.change = check.current.hash == known.hash ? DiskChange::None : DiskChange::Changed;
