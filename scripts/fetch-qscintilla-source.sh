@@ -2,8 +2,8 @@
 # Fetches Debian's source package of the editor control (qscintilla2), the version of the
 # installed library, into DEST and applies the project's patches in patches/qscintilla2/.
 # The build makes the control's HTML lexer from it. apt checks the package against the
-# signed archive index; the system's apt configuration is left as it is (the source lines
-# go into a private list next to DEST). Used by CMake when DEST does not hold the source yet.
+# signed archive index; the system's apt configuration is left as it is (the source lines and
+# the index go into a temporary folder). Used by CMake when DEST does not hold the source yet.
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 dest="$1"
@@ -33,8 +33,13 @@ apt_options=(
 # A source that offers no source packages is only warned about; the package is looked up in
 # the others.
 apt-get "${apt_options[@]}" -q update >"$work/update.log" 2>&1 || cat "$work/update.log" >&2
-(cd "$work/get" && apt-get "${apt_options[@]}" -q source "$package=$version" >"$work/source.log" 2>&1) \
-  || { cat "$work/source.log" >&2; echo "fetch-qscintilla-source: could not fetch $package $version" >&2; exit 1; }
+# The archive keeps only the newest source of a release: the lexer is then built from that one,
+# which the patches must still fit.
+if ! (cd "$work/get" && apt-get "${apt_options[@]}" -q source "$package=$version" >"$work/source.log" 2>&1); then
+  echo "fetch-qscintilla-source: $package $version is not in the archive, taking its newest source" >&2
+  (cd "$work/get" && apt-get "${apt_options[@]}" -q source "$package" >"$work/source.log" 2>&1) \
+    || { cat "$work/source.log" >&2; echo "fetch-qscintilla-source: could not fetch $package" >&2; exit 1; }
+fi
 
 unpacked=("$work"/get/"$package"-*/)
 [ -d "${unpacked[0]}" ] || { echo "fetch-qscintilla-source: $package $version did not unpack" >&2; exit 1; }
@@ -43,8 +48,7 @@ for patch in "$source_dir"/patches/qscintilla2/*.patch; do
   patch -d "${unpacked[0]}" -p1 --forward --batch <"$patch" >/dev/null \
     || { echo "fetch-qscintilla-source: $(basename "$patch") does not apply to $package $version" >&2; exit 1; }
 done
-echo "$version" >"${unpacked[0]}/.vyn-fetched"
 rm -rf "$dest"
 mkdir -p "$(dirname "$dest")"
 mv "${unpacked[0]}" "$dest"
-echo "fetch-qscintilla-source: $package $version in $dest"
+echo "fetch-qscintilla-source: $(basename "${unpacked[0]}") in $dest"

@@ -131,6 +131,7 @@ void TSynEdit::colourViewAhead()
     const long viewEnd = lastLine >= SendScintilla(SCI_GETLINECOUNT)
         ? SendScintilla(SCI_GETLENGTH)
         : SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lastLine));
+    // The control's message has a lexer of the program's colour all the text up to the view.
     if (auto *embedded = dynamic_cast<EmbeddedLexer *>(lexer()))
         embedded->colourRange(this, viewStart, viewEnd);
     else
