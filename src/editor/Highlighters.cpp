@@ -1,11 +1,11 @@
 #include "editor/Highlighters.h"
 
+#include "editor/HtmlLexer.h"
+#include "editor/XmlLexer.h"
 #include "editor/uHighlighterProcs.h"
 
 #include <Qsci/qscilexercss.h>
-#include <Qsci/qscilexerhtml.h>
 #include <Qsci/qscilexerjavascript.h>
-#include <Qsci/qscilexerxml.h>
 
 namespace {
 const QColor kGreen(0, 128, 0);
@@ -90,7 +90,7 @@ QsciLexer *createLexer(const HighlighterInfo &highlighter, QObject *parent)
         return l;
     }
     case 2: {
-        auto *l = new QsciLexerHTML(parent);
+        auto *l = new HtmlLexer(parent);
         colourPhp(l);
         return l;
     }
@@ -100,12 +100,12 @@ QsciLexer *createLexer(const HighlighterInfo &highlighter, QObject *parent)
         return l;
     }
     case 4: {
-        auto *l = new QsciLexerXML(parent);
+        auto *l = new XmlLexer(parent);
         colourXml(l);
         return l;
     }
     default: {
-        auto *l = new QsciLexerHTML(parent);
+        auto *l = new HtmlLexer(parent);
         colourHtml(l);
         return l;
     }

@@ -3,6 +3,7 @@
 #include "editor/BraceMatching.h"
 
 #include "editor/EditorAccessibility.h"
+#include "editor/EmbeddedLexer.h"
 
 #include <Qsci/qscilexer.h>
 #include <QAccessible>
@@ -130,7 +131,11 @@ void TSynEdit::colourViewAhead()
     const long viewEnd = lastLine >= SendScintilla(SCI_GETLINECOUNT)
         ? SendScintilla(SCI_GETLENGTH)
         : SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(lastLine));
-    SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(viewStart), viewEnd);
+    // The control's message has a lexer of the program's colour all the text up to the view.
+    if (auto *embedded = dynamic_cast<EmbeddedLexer *>(lexer()))
+        embedded->colourRange(this, viewStart, viewEnd);
+    else
+        SendScintilla(SCI_COLOURISE, static_cast<unsigned long>(viewStart), viewEnd);
     // The control goes on from where its colouring really ended.
     SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(coloured), 0L);
 }

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -64,6 +65,15 @@ Clients connectIdle(const QString &socketPath, int count)
         clients.back()->connectToServer(socketPath);
     }
     return clients;
+}
+
+// Which socket file lies at a path: a file made again differs in its node or its change time.
+std::pair<qint64, qint64> fileIdentity(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {-1, -1};
+    return {qint64(status.st_ino), qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec};
 }
 
 qsizetype stillConnected(const Clients &clients)
@@ -289,8 +299,11 @@ private slots:
             ::close(lowestFree);
             rlimit none = saved;
             none.rlim_cur = rlim_t(lowestFree);
+            const auto before = fileIdentity(socket);
             setrlimit(RLIMIT_NOFILE, &none);
-            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(socket), 10000);
+            // Closing the server frees the descriptor that making it again takes, so the file
+            // may be back before anyone sees it gone: it is another file then.
+            QTRY_VERIFY_WITH_TIMEOUT(fileIdentity(socket) != before, 10000);
             setrlimit(RLIMIT_NOFILE, &saved);
         } else {
             QVERIFY(QFile::remove(socket));
