@@ -10,7 +10,7 @@
 //
 // Usage: QT_QPA_PLATFORM=offscreen bench_table [rows ...]   (default 8000 16000 32000)
 
-#include "dialogs/AddTable.h"
+#include "dialogs/TableDialog.h"
 #include "dialogs/TableCodeGenerator.h"
 #include "dialogs/TableGridModel.h"
 #include "dialogs/TableGridView.h"
@@ -75,7 +75,7 @@ Figures measure(Step step, int rows)
     return bench::inChildProcess<Figures>([step, rows]() {
         Figures figures;
         const QString sheet = generatedSheet(rows, 10);
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         QCoreApplication::processEvents();
         QElapsedTimer timer;
@@ -125,7 +125,7 @@ Figures measure(Step step, int rows)
             design.rowHeights = QList<int>(design.texts.rowCount(), 20);
             start();
             timer.start();
-            const QStringList lines = table::GenerateTableCode(design, options);
+            const QStringList lines = table::generateTableCode(design, options);
             finish();
             figures.cells = design.texts.cellCount();
             if (lines.size() < 3)

@@ -1,7 +1,7 @@
 #include "app/ActionList.h"
 
-#include "app/Icons.h"
-#include "app/Prompts.h"
+#include "dialogs/Icons.h"
+#include "dialogs/Prompts.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

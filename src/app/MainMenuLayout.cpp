@@ -143,7 +143,7 @@ QList<ToolbarLayout> toolbarLayouts()
                              "edtDelIndent", nullptr, "actSortAsc", "actSortDesc", nullptr});
     MenuEntry panel;
     panel.kind = MenuEntry::Widget;
-    panel.name = QStringLiteral("Panel1");
+    panel.name = QStringLiteral("characterCodeLabel");
     edit.entries << panel
                  << actions({nullptr, "actShowInBrowser", "actSendToBrowser", nullptr, "actShowHelp",
                              "actAboutProgram"});

@@ -2,7 +2,7 @@
 
 #include "editor/Highlighters.h"
 #include "editor/SciText.h"
-#include "editor/uHighlighterProcs.h"
+#include "editor/HighlighterInfo.h"
 
 #include <Qsci/qscilexer.h>
 

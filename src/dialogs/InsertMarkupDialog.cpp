@@ -1,6 +1,6 @@
 #include "dialogs/InsertMarkupDialog.h"
 
-#include "app/Prompts.h"
+#include "dialogs/Prompts.h"
 #include "dialogs/OkCancelButtons.h"
 
 #include <QComboBox>
@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-TInsertMarkupDialog::TInsertMarkupDialog(QWidget *parent) : QDialog(parent)
+InsertMarkupDialog::InsertMarkupDialog(QWidget *parent) : QDialog(parent)
 {
     setModal(true);
     const OkCancelButtons buttons = makeOkCancelButtons(this);
@@ -21,25 +21,25 @@ TInsertMarkupDialog::TInsertMarkupDialog(QWidget *parent) : QDialog(parent)
     Button2->setText(QStringLiteral("&Anuluj"));
 }
 
-std::optional<QString> TInsertMarkupDialog::Execute(const QString &selection, const QString &documentFileName)
+std::optional<QString> InsertMarkupDialog::Execute(const QString &selection, const QString &documentFileName)
 {
     DocumentFileName = documentFileName;
     Fragment = selection;
     for (QComboBox *list : findChildren<QComboBox *>())
         list->installEventFilter(this);
-    FormShow();
+    prepareFirstShow();
     if (prompts().runDialog(*this) != QDialog::Accepted)
         return std::nullopt;
     return Fragment;
 }
 
-void TInsertMarkupDialog::accept()
+void InsertMarkupDialog::accept()
 {
-    Fragment = BuildFragment();
+    Fragment = buildFragment();
     QDialog::accept();
 }
 
-bool TInsertMarkupDialog::eventFilter(QObject *watched, QEvent *event)
+bool InsertMarkupDialog::eventFilter(QObject *watched, QEvent *event)
 {
     // An editable list's inline completion would take Enter for itself and put back a
     // completion from before the field was filled; Enter confirms what the fields show.
@@ -55,7 +55,7 @@ bool TInsertMarkupDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-QHBoxLayout *TInsertMarkupDialog::createButtonRow()
+QHBoxLayout *InsertMarkupDialog::createButtonRow()
 {
     auto *row = new QHBoxLayout;
     row->addStretch(1);
@@ -64,7 +64,7 @@ QHBoxLayout *TInsertMarkupDialog::createButtonRow()
     return row;
 }
 
-QPushButton *TInsertMarkupDialog::createBrowseButton(const QString &caption)
+QPushButton *InsertMarkupDialog::createBrowseButton(const QString &caption)
 {
     auto *button = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open")), caption, this);
     button->setObjectName(QStringLiteral("WinButton1"));
@@ -72,12 +72,12 @@ QPushButton *TInsertMarkupDialog::createBrowseButton(const QString &caption)
     return button;
 }
 
-QString TInsertMarkupDialog::BrowseFolder() const
+QString InsertMarkupDialog::browseFolder() const
 {
     return DocumentFileName.isEmpty() ? m_lastChosenFolder : QFileInfo(DocumentFileName).absolutePath();
 }
 
-void TInsertMarkupDialog::RememberChosenFile(const QString &fileName)
+void InsertMarkupDialog::rememberChosenFile(const QString &fileName)
 {
     m_lastChosenFolder = QFileInfo(fileName).absolutePath();
 }

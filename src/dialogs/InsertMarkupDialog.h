@@ -8,7 +8,7 @@
 class QHBoxLayout;
 class QPushButton;
 
-class TInsertMarkupDialog : public QDialog {
+class InsertMarkupDialog : public QDialog {
     Q_OBJECT
 public:
     // Opens the dialog for a document's selection; documentFileName is the document's full
@@ -24,12 +24,12 @@ public:
     QPushButton *Button2; // "&Anuluj"
 
 protected:
-    explicit TInsertMarkupDialog(QWidget *parent);
+    explicit InsertMarkupDialog(QWidget *parent);
 
     // Fills the fields on every opening, from Fragment (the selected text).
-    virtual void FormShow() = 0;
+    virtual void prepareFirstShow() = 0;
     // The mark-up the fields describe.
-    virtual QString BuildFragment() = 0;
+    virtual QString buildFragment() = 0;
 
     // "&Wstaw" and "&Anuluj" at the right.
     QHBoxLayout *createButtonRow();
@@ -37,8 +37,8 @@ protected:
     QPushButton *createBrowseButton(const QString &caption);
     // Where the file dialog starts: the document's folder; for an untitled document the
     // folder of the file chosen last in this dialog (empty before the first).
-    QString BrowseFolder() const;
-    void RememberChosenFile(const QString &fileName);
+    QString browseFolder() const;
+    void rememberChosenFile(const QString &fileName);
 
     // On opening the selected text; after "&Wstaw" the finished mark-up.
     QString Fragment;

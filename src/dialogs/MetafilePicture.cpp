@@ -26,7 +26,7 @@ quint32 DoubleWord(const QByteArray &bytes, int at)
 
 } // namespace
 
-bool LooksLikeMetafile(const QByteArray &head)
+bool looksLikeMetafile(const QByteArray &head)
 {
     if (head.size() >= 44 && DoubleWord(head, 0) == 1 && head.mid(40, 4) == " EMF")
         return true;
@@ -37,10 +37,10 @@ bool LooksLikeMetafile(const QByteArray &head)
         && (Word(head, 4) == 0x0100 || Word(head, 4) == 0x0300);
 }
 
-std::optional<QByteArray> MetafileAsSvg(const QString &fileName)
+std::optional<QByteArray> metafileAsSvg(const QString &fileName)
 {
     QFile file;
-    if (!openRegularFile(fileName, file).isEmpty() || !LooksLikeMetafile(file.read(44)))
+    if (!openRegularFile(fileName, file).isEmpty() || !looksLikeMetafile(file.read(44)))
         return std::nullopt;
     file.close();
 

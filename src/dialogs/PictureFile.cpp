@@ -14,7 +14,7 @@ class PictureReader {
 public:
     explicit PictureReader(const QString &fileName)
     {
-        if (std::optional<QByteArray> svg = MetafileAsSvg(fileName)) {
+        if (std::optional<QByteArray> svg = metafileAsSvg(fileName)) {
             m_svg.setData(*svg);
             m_svg.open(QIODevice::ReadOnly);
             m_reader.setDevice(&m_svg);
@@ -36,7 +36,7 @@ private:
 
 } // namespace
 
-QImage ReadPicture(const QString &fileName)
+QImage readPicture(const QString &fileName)
 {
     if (fileName.isEmpty())
         return {};
@@ -44,7 +44,7 @@ QImage ReadPicture(const QString &fileName)
     return picture.reader().read();
 }
 
-PictureThumbnail ReadPictureThumbnail(const QString &fileName, int edge)
+PictureThumbnail readPictureThumbnail(const QString &fileName, int edge)
 {
     if (fileName.isEmpty())
         return {};

@@ -34,13 +34,13 @@ struct TableCodeOptions {
 };
 
 // A cell is empty when nothing but characters with codes up to 32 is in it.
-bool IsEmptyCell(QStringView text);
+bool isEmptyCell(QStringView text);
 
 // Span values of the cells: a span of 1 or more starts at the cell; SpanAbsorbed cells are
-// covered by a span and not written; SpanAbsorbable cells may still join one.
+// covered by a span and not written; spanAbsorbable cells may still join one.
 inline constexpr qint32 SpanFree = 0;
 inline constexpr qint32 SpanAbsorbed = -1;
-inline constexpr qint32 SpanAbsorbable = -99;
+inline constexpr qint32 spanAbsorbable = -99;
 
 // One value per cell, indexed by column, then row.
 class SpanTable {
@@ -58,22 +58,22 @@ private:
 
 // Row-wise pass: a filled cell gets 1 plus the number of empty cells after it in its row
 // up to the next filled cell, and those become SpanAbsorbed; empty cells before the first
-// filled cell of their row stay SpanAbsorbable. Without merging, every cell is SpanFree.
-SpanTable ComputeColSpans(const TableTexts &texts, bool merge);
+// filled cell of their row stay spanAbsorbable. Without merging, every cell is SpanFree.
+SpanTable computeColSpans(const TableTexts &texts, bool merge);
 
 // Column-wise pass over the row-wise result: the cells the row-wise pass left
-// SpanAbsorbable (leading empty cells, whole empty rows) join the vertical span of the
+// spanAbsorbable (leading empty cells, whole empty rows) join the vertical span of the
 // filled cell above them, which reaches down over every row in which all the cells under
 // its column span wait. The filled cell, and the cells its column span covers, get 1 plus
 // the number of rows it takes in; the cells taken in become SpanAbsorbed. A waiting cell
 // that no span reaches gets 1: it is written as a cell of its own. So every row of the
 // code is as wide as the design.
-SpanTable ComputeRowSpans(const TableTexts &texts, const SpanTable &colSpans, bool merge);
+SpanTable computeRowSpans(const TableTexts &texts, const SpanTable &colSpans, bool merge);
 
 // Adds the pending line as the last line and makes `next` the pending line.
-void EmitLine(QStringList &lines, QString &pending, const QString &next);
+void emitLine(QStringList &lines, QString &pending, const QString &next);
 
 // The lines of the table's code, without line breaks.
-QStringList GenerateTableCode(const TableDesign &design, const TableCodeOptions &options);
+QStringList generateTableCode(const TableDesign &design, const TableCodeOptions &options);
 
 } // namespace table

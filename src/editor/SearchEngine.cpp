@@ -309,7 +309,7 @@ int searchReplace(QsciScintilla &editor, const QString &searchText, const QStrin
         if (!match.found())
             break;
 
-        TSynReplaceAction answer = raReplace;
+        ReplaceAnswer answer = raReplace;
         if (ask) {
             selectMatch(editor, match, backwards);
             const long line = editor.SendScintilla(Sci::SCI_LINEFROMPOSITION, match.start);

@@ -27,25 +27,25 @@ QString compiledFileVersion()
     return parts.mid(0, 4).join(QLatin1Char('.'));
 }
 
-TVersionInfo::TVersionInfo(QObject *owner)
+VersionInfo::VersionInfo(QObject *owner)
     : QObject(owner)
 {
     setObjectName(QStringLiteral("VersionInfo1"));
     m_fileName = runningExecutable();
-    GetFileInfo();
+    readFileInfo();
 }
 
-void TVersionInfo::SetAutoGetInfo(bool value)
+void VersionInfo::setAutoGetInfo(bool value)
 {
     if (value == m_autoGetInfo)
         return;
     m_autoGetInfo = value;
     if (m_autoGetInfo)
         m_fileName = runningExecutable();
-    GetFileInfo();
+    readFileInfo();
 }
 
-void TVersionInfo::GetFileInfo()
+void VersionInfo::readFileInfo()
 {
     m_haveVersionInfo = sameFile(m_fileName, runningExecutable());
     m_language = 0;
@@ -64,7 +64,7 @@ void TVersionInfo::GetFileInfo()
     m_charSet = 0x04B0;
 }
 
-QString TVersionInfo::GetValue(const QString &name) const
+QString VersionInfo::value(const QString &name) const
 {
     if (m_haveVersionInfo && name == QLatin1String("FileVersion"))
         return m_fileVersion;

@@ -6,20 +6,20 @@
 #include <QObject>
 #include <QString>
 
-class TVersionInfo : public QObject {
+class VersionInfo : public QObject {
     Q_OBJECT
 public:
-    explicit TVersionInfo(QObject *owner = nullptr);
+    explicit VersionInfo(QObject *owner = nullptr);
 
-    // The file whose version is read. Writing it reads nothing: GetFileInfo (or switching
-    // AutoGetInfo) does.
+    // The file whose version is read. Writing it reads nothing: readFileInfo (or switching
+    // autoGetInfo) does.
     QString FileName() const { return m_fileName; }
     void setFileName(const QString &fileName) { m_fileName = fileName; }
     // While true the running executable is read.
-    bool AutoGetInfo() const { return m_autoGetInfo; }
-    void SetAutoGetInfo(bool value);
+    bool autoGetInfo() const { return m_autoGetInfo; }
+    void setAutoGetInfo(bool value);
 
-    bool HaveVersionInfo() const { return m_haveVersionInfo; }
+    bool hasVersionInfo() const { return m_haveVersionInfo; }
     // Language and code page of the string table: Polish (0415), Unicode (04B0).
     int Language() const { return m_language; }
     int CharSet() const { return m_charSet; }
@@ -28,10 +28,10 @@ public:
     quint32 FileVersionLS() const { return m_fileVersionLS; }
 
     // Reads the version information of FileName.
-    void GetFileInfo();
+    void readFileInfo();
     // A value of the string table ("FileVersion"); "No such VersionInfo" for any other
     // name and whenever no version information was found.
-    QString GetValue(const QString &name) const;
+    QString value(const QString &name) const;
 
 private:
     QString m_fileName;

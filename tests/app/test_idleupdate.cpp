@@ -5,8 +5,7 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
-#include "app/SharedState.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -54,7 +53,6 @@ constexpr int RestingPassLimit = 20;
 class TestIdleUpdate : public QObject {
     Q_OBJECT
 private slots:
-    void init() { WorkPath.clear(); }
 
     void commandKeyInTheBurstThatEnablesIt_data();
     void commandKeyInTheBurstThatEnablesIt();
@@ -87,7 +85,7 @@ void TestIdleUpdate::commandKeyInTheBurstThatEnablesIt()
 
     MainWindowFixture app;
     const QString file = app.writeFile(QStringLiteral("page.html"), "abc def\nsecond\n");
-    QVERIFY(app.window().OpenDocument(file));
+    QVERIFY(app.window().openDocument(file));
     app.focusDocument(0);
     // The idle update has run: the commands of the burst are all disabled now.
     QVERIFY(!app.isEnabled(QStringLiteral("actFileSave")));
@@ -104,12 +102,12 @@ void TestIdleUpdate::disabledCommandKeyStillDoesNothing()
 {
     MainWindowFixture app;
     const QString file = app.writeFile(QStringLiteral("page.html"), "abc\n");
-    QVERIFY(app.window().OpenDocument(file));
+    QVERIFY(app.window().openDocument(file));
     app.focusDocument(0);
     // Nothing selected: Ctrl+X cuts nothing, and neither the command nor the editor
     // control does anything with the key.
     sendBurst(app.control(0), {{Qt::Key_X, Qt::ControlModifier}, {Qt::Key_S, Qt::ControlModifier}});
-    QVERIFY(!app.document(0)->IsModified());
+    QVERIFY(!app.document(0)->isModified());
     QCOMPARE(MainWindowFixture::readFile(file), QByteArray("abc\n"));
 }
 
@@ -121,7 +119,7 @@ void TestIdleUpdate::restingWindowRunsNoUpdates()
 
     // With documents, one of them modified and the other with a selection.
     QVERIFY(app.trigger(QStringLiteral("actFileNew")));
-    QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "<P>abc</P>\n")));
+    QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "<P>abc</P>\n")));
     app.focusDocument(1);
     QTest::keyClick(app.control(1), Qt::Key_End, Qt::ShiftModifier);
     app.focusDocument(0);

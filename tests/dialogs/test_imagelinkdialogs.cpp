@@ -7,11 +7,11 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
-#include "app/Icons.h"
-#include "dialogs/AddGraph.h"
-#include "dialogs/AddLink.h"
+#include "dialogs/Icons.h"
+#include "dialogs/ImageDialog.h"
+#include "dialogs/LinkDialog.h"
 #include "dialogs/PicturePreview.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +24,7 @@
 
 namespace {
 
-struct Document {
+struct EditedPage {
     MainWindowFixture &app;
 
     SciText text() const { return app.form(0)->text(); }
@@ -47,10 +47,10 @@ struct Document {
 };
 
 // A main window with one document: index.htm saved in the fixture's folder, or untitled.
-void OpenDocument(MainWindowFixture &app, bool titled)
+void openDocument(MainWindowFixture &app, bool titled)
 {
     if (titled)
-        app.window().OpenDocument(app.writeFile(QStringLiteral("index.htm"), QByteArray()));
+        app.window().openDocument(app.writeFile(QStringLiteral("index.htm"), QByteArray()));
     else
         app.trigger(QStringLiteral("actFileNew"));
     app.focusDocument(0);
@@ -85,8 +85,8 @@ private slots:
 void TestImageLinkDialogs::imageDialogByKeyWritesTheTag()
 {
     MainWindowFixture app;
-    OpenDocument(app, true);
-    Document doc{app};
+    openDocument(app, true);
+    EditedPage doc{app};
     doc.set(QStringLiteral("Oto Mapa miasta"), 4, 8);
     bool inspected = false;
     app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
@@ -95,7 +95,7 @@ void TestImageLinkDialogs::imageDialogByKeyWritesTheTag()
             QVERIFY2(Child<QLineEdit>(dialog, name), name);
         QVERIFY(Child<QPushButton>(dialog, "WinButton1"));
         QVERIFY(Child<QGroupBox>(dialog, "GroupBox1"));
-        QVERIFY(Child<TPicturePreview>(dialog, "AdvPicture1"));
+        QVERIFY(Child<PicturePreview>(dialog, "AdvPicture1"));
         QCOMPARE(Child<QPushButton>(dialog, "Button1")->text(), QStringLiteral("&Wstaw"));
         QCOMPARE(Child<QPushButton>(dialog, "Button2")->text(), QStringLiteral("&Anuluj"));
         QCOMPARE(Items(Child<QComboBox>(dialog, "ComboBox1")),
@@ -124,8 +124,8 @@ void TestImageLinkDialogs::imageDialogByKeyWritesTheTag()
 void TestImageLinkDialogs::imageDialogCancelAndEscChangeNothing()
 {
     MainWindowFixture app;
-    OpenDocument(app, true);
-    Document doc{app};
+    openDocument(app, true);
+    EditedPage doc{app};
     doc.set(QStringLiteral("abc"), 0, 3);
     app.prompts.dialogs.push_back([](QDialog &dialog) {
         Type(dialog, "Edit1", QStringLiteral("a.gif"));
@@ -163,8 +163,8 @@ void TestImageLinkDialogs::imageDialogCancelAndEscChangeNothing()
 void TestImageLinkDialogs::imageDialogResetsItsFieldsAndKeepsTheSlashOption()
 {
     MainWindowFixture app;
-    OpenDocument(app, false);
-    Document doc{app};
+    openDocument(app, false);
+    EditedPage doc{app};
     app.prompts.dialogs.push_back([](QDialog &dialog) {
         for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"})
             Type(dialog, name, QStringLiteral("9"));
@@ -191,8 +191,8 @@ void TestImageLinkDialogs::imageDialogResetsItsFieldsAndKeepsTheSlashOption()
 void TestImageLinkDialogs::linkDialogByKeyWritesTheElement()
 {
     MainWindowFixture app;
-    OpenDocument(app, true);
-    Document doc{app};
+    openDocument(app, true);
+    EditedPage doc{app};
     bool inspected = false;
     app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Wstaw odnośnik"));
@@ -254,8 +254,8 @@ void TestImageLinkDialogs::linkDialogByKeyWritesTheElement()
 void TestImageLinkDialogs::linkDialogProposesAMailLink()
 {
     MainWindowFixture app;
-    OpenDocument(app, false);
-    Document doc{app};
+    openDocument(app, false);
+    EditedPage doc{app};
     const QString sentence = QStringLiteral("Pisz na jan@example.pl, odpowiem");
     doc.set(sentence, 0, sentence.size());
     app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
@@ -269,8 +269,8 @@ void TestImageLinkDialogs::linkDialogProposesAMailLink()
 void TestImageLinkDialogs::linkDialogKeepsSelectedTextWhole()
 {
     MainWindowFixture app;
-    OpenDocument(app, false);
-    Document doc{app};
+    openDocument(app, false);
+    EditedPage doc{app};
     // Lines, Polish letters, a character beyond 16 bits, and more than a line edit's
     // usual limit of 32767 characters.
     const QString selected = QStringLiteral("Zażółć\r\ngęślą \U0001F600 jaźń\r\n") + QString(40000, u'x');
@@ -291,8 +291,8 @@ void TestImageLinkDialogs::linkDialogKeepsSelectedTextWhole()
 void TestImageLinkDialogs::linkDialogListsEachTargetOnce()
 {
     MainWindowFixture app;
-    OpenDocument(app, false);
-    Document doc{app};
+    openDocument(app, false);
+    EditedPage doc{app};
     for (const QString &target : {QStringLiteral("index.htm"), QStringLiteral("index.htm"),
                                   QStringLiteral("INDEX.HTM"), QStringLiteral("Żółw.htm")}) {
         app.prompts.dialogs.push_back([target](QDialog &dialog) {
@@ -324,8 +324,8 @@ void TestImageLinkDialogs::linkDialogListsEachTargetOnce()
 void TestImageLinkDialogs::linkDialogBrowseNamesFilesRelatively()
 {
     MainWindowFixture app;
-    OpenDocument(app, true);
-    Document doc{app};
+    openDocument(app, true);
+    EditedPage doc{app};
     QDir(app.folder.path()).mkpath(QStringLiteral("pl"));
     const QString existing = app.writeFile(QStringLiteral("pl/o nas.htm"), "<P>");
     const QString missing = app.path(QStringLiteral("pl/nowa.htm"));
@@ -358,8 +358,8 @@ void TestImageLinkDialogs::linkDialogBrowseNamesFilesRelatively()
 void TestImageLinkDialogs::dialogsEscapeWhatTheyWrite()
 {
     MainWindowFixture app;
-    OpenDocument(app, true);
-    Document doc{app};
+    openDocument(app, true);
+    EditedPage doc{app};
     QDir(app.folder.path()).mkpath(QStringLiteral("img"));
     const QString picture = app.path(QStringLiteral(R"(img/my logo #1 "q" 100%.png)"));
     QImage image(3, 2, QImage::Format_RGB32);
@@ -427,8 +427,8 @@ void TestImageLinkDialogs::enterInAnyFieldConfirmsWhatItShows()
     QFETCH(QString, typed);
     QFETCH(QString, inserted);
     MainWindowFixture app;
-    OpenDocument(app, false);
-    Document doc{app};
+    openDocument(app, false);
+    EditedPage doc{app};
     doc.set(selection, 0, selection.size());
     bool closedByEnter = false;
     app.prompts.dialogs.push_back([&](QDialog &dialog) {
@@ -471,8 +471,8 @@ void TestImageLinkDialogs::commandsHaveTheirMenuAndToolbarPlaces()
     QCOMPARE(app.window().action(QStringLiteral("htmLink"))->toolTip(), QStringLiteral("Wstaw odnośnik"));
 
     // The menu item opens the dialog too.
-    OpenDocument(app, false);
-    Document doc{app};
+    openDocument(app, false);
+    EditedPage doc{app};
     app.prompts.dialogs.push_back([](QDialog &dialog) {
         Type(dialog, "Edit1", QStringLiteral("x.png"));
         return ClickInsert(dialog);

@@ -5,12 +5,12 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
-#include "app/Icons.h"
-#include "dialogs/AddTable.h"
+#include "dialogs/Icons.h"
+#include "dialogs/TableDialog.h"
 #include "dialogs/CodeView.h"
 #include "dialogs/TableGridModel.h"
 #include "dialogs/TableGridView.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -52,14 +52,14 @@ private slots:
     {
         MainWindowFixture app;
         const QString page = app.writeFile(QStringLiteral("strona.html"), "<P>stary tekst</P>\r\n");
-        QVERIFY(app.window().OpenDocument(page));
+        QVERIFY(app.window().openDocument(page));
         app.focusDocument(0);
         SciText text = app.form(0)->text();
         text.setSelectionStart(3);
         text.setSelectionEnd(14); // "stary tekst"
         QString shownCode;
         app.prompts.dialogs.push_back([&shownCode](QDialog &dialog) {
-            auto &table = static_cast<TImportTableForm &>(dialog);
+            auto &table = static_cast<TableDialog &>(dialog);
             for (const char *name : {"Memo1", "Memo2", "StringGrid1", "ToolButton1", "PageControl1", "Button1", "Button4",
                                      "SpinEdit4", "SpinEdit5", "CheckBox6"})
                 if (!dialog.findChild<QWidget *>(QString::fromLatin1(name)))
@@ -99,7 +99,7 @@ private slots:
         QDialog *first = nullptr;
         app.prompts.dialogs.push_back([&first](QDialog &dialog) {
             first = &dialog;
-            auto &table = static_cast<TImportTableForm &>(dialog);
+            auto &table = static_cast<TableDialog &>(dialog);
             table.Memo1->setPlainText(QStringLiteral("a;b;c"));
             table.RadioButton2->setChecked(true);
             table.ToolButton1->click();
@@ -112,11 +112,11 @@ private slots:
         QTest::keyClick(app.control(0), Qt::Key_Y, Qt::ControlModifier);
         MainWindowFixture::settle();
         QCOMPARE(content(app), QStringLiteral("abc"));
-        QVERIFY(!app.document(0)->IsModified());
+        QVERIFY(!app.document(0)->isModified());
 
         QStringList seen;
         app.prompts.dialogs.push_back([&](QDialog &dialog) {
-            auto &table = static_cast<TImportTableForm &>(dialog);
+            auto &table = static_cast<TableDialog &>(dialog);
             seen << table.Memo1->toPlainText() << table.gridModel()->texts().text(2, 0).toString()
                  << QString::number(table.StringGrid1->columnWidth(1)) << (table.CheckBox6->isChecked() ? "on" : "off")
                  << (&dialog == first ? "same" : "another");

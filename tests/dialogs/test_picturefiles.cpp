@@ -7,7 +7,7 @@
 #include "ScriptedPrompts.h"
 #include "TestMain.h"
 
-#include "dialogs/AddGraph.h"
+#include "dialogs/ImageDialog.h"
 #include "dialogs/FileDialogPicturePreview.h"
 #include "dialogs/PicturePreview.h"
 
@@ -77,7 +77,7 @@ void TestPictureFiles::imageDialogPreviewsAndMeasuresPictures()
         QVERIFY2(WritePicture(picture, format, width.toInt(), height.toInt()), qPrintable(picture));
     }
 
-    TAddGraphForm form;
+    ImageDialog form;
     prompts.openNames.push_back(picture);
     QString source, alt;
     QSize previewSize;
@@ -86,7 +86,7 @@ void TestPictureFiles::imageDialogPreviewsAndMeasuresPictures()
         Child<QPushButton>(dialog, "WinButton1")->click();
         QCOMPARE(Text(dialog, "Edit3"), width);
         QCOMPARE(Text(dialog, "Edit4"), height);
-        previewSize = Child<TPicturePreview>(dialog, "AdvPicture1")->pictureSize();
+        previewSize = Child<PicturePreview>(dialog, "AdvPicture1")->pictureSize();
         focused = dialog.focusWidget();
     }));
     const std::optional<QString> tag = form.Execute(QStringLiteral("Opis"), site + QStringLiteral("/index.htm"));
@@ -116,7 +116,7 @@ void TestPictureFiles::pictureDialogStartsWhereExpectedAndListsTheFormats()
     const auto browse = [](QDialog &dialog) { Child<QPushButton>(dialog, "WinButton1")->click(); };
 
     // For an untitled document the picture keeps its full name.
-    TAddGraphForm form;
+    ImageDialog form;
     prompts.openNames.push_back(picture);
     prompts.dialogs.push_back(Checked(browse));
     QCOMPARE(form.Execute(QString(), QString()),
@@ -150,7 +150,7 @@ void TestPictureFiles::previewDrawsFromTheTopLeftAtNaturalSize()
     QTemporaryDir folder;
     const QString picture = folder.filePath(QStringLiteral("maly.png"));
     QVERIFY(WritePicture(picture, "png", 40, 30));
-    TPicturePreview preview;
+    PicturePreview preview;
     preview.setFixedSize(233, 273);
     QVERIFY(preview.loadFromFile(picture));
     const QImage shown = preview.grab().toImage();
@@ -180,7 +180,7 @@ void TestPictureFiles::pictureFileDialogShowsThePictureUnderTheCursor()
 
     QFileDialog dialog(nullptr, QString(), folder.path());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    AddPicturePreview(dialog);
+    addPicturePreview(dialog);
     auto *picture = dialog.findChild<QLabel *>(QStringLiteral("picturePreview"));
     auto *size = dialog.findChild<QLabel *>(QStringLiteral("picturePreviewSize"));
     QVERIFY(picture && size);
@@ -197,8 +197,8 @@ void TestPictureFiles::pictureFileDialogShowsThePictureUnderTheCursor()
 
     // The image dialog writes the turned photo's size as a browser shows it.
     ScriptedPrompts prompts;
-    TAddGraphForm form;
-    form.ShowPicture(turned);
+    ImageDialog form;
+    form.showPicture(turned);
     QCOMPARE(form.Edit3->text(), QStringLiteral("20"));
     QCOMPARE(form.Edit4->text(), QStringLiteral("80"));
 }

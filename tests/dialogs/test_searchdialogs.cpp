@@ -4,9 +4,9 @@
 
 #include "dialogs/ConfirmReplacePlacement.h"
 #include "dialogs/SearchHistory.h"
-#include "dialogs/dlgConfirmReplace.h"
-#include "dialogs/dlgReplaceText.h"
-#include "dialogs/dlgSearchText.h"
+#include "dialogs/ReplaceQuestion.h"
+#include "dialogs/ReplaceDialog.h"
+#include "dialogs/SearchDialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -42,7 +42,7 @@ QStringList items(const QComboBox *box)
 // back only when confirmed (as the editor does).
 void useSearchDialog(LastSearch &state, const QString &typed, bool confirm)
 {
-    TTextSearchDialog dialog;
+    SearchDialog dialog;
     dialog.loadFrom(state);
     dialog.cbSearchText->setEditText(typed);
     (confirm ? dialog.btnOK : dialog.btnCancel)->click();
@@ -53,7 +53,7 @@ void useSearchDialog(LastSearch &state, const QString &typed, bool confirm)
 
 void useReplaceDialog(LastSearch &state, const QString &search, const QString &replacement)
 {
-    TTextReplaceDialog dialog;
+    ReplaceDialog dialog;
     dialog.loadFrom(state);
     dialog.cbSearchText->setEditText(search);
     dialog.cbReplaceText->setEditText(replacement);
@@ -95,7 +95,7 @@ private slots:
         QFETCH(bool, replace);
         QFETCH(QString, name);
         QFETCH(QString, text);
-        std::unique_ptr<TTextSearchDialog> dialog(replace ? new TTextReplaceDialog : new TTextSearchDialog);
+        std::unique_ptr<SearchDialog> dialog(replace ? new ReplaceDialog : new SearchDialog);
         auto *widget = dialog->findChild<QWidget *>(name);
         QVERIFY2(widget, qPrintable(name));
         QCOMPARE(textOf(widget), text);
@@ -103,12 +103,12 @@ private slots:
 
     void dialogShape()
     {
-        TTextSearchDialog search;
-        TTextReplaceDialog replace;
+        SearchDialog search;
+        ReplaceDialog replace;
         QCOMPARE(search.windowTitle(), QStringLiteral("Znajdź tekst"));
         QCOMPARE(replace.windowTitle(), QStringLiteral("Znajdź i zastąp tekst"));
         QVERIFY(!search.findChild<QComboBox *>(QStringLiteral("cbReplaceText")));
-        for (TTextSearchDialog *dialog : {static_cast<TTextSearchDialog *>(&search), static_cast<TTextSearchDialog *>(&replace)}) {
+        for (SearchDialog *dialog : {static_cast<SearchDialog *>(&search), static_cast<SearchDialog *>(&replace)}) {
             dialog->show();
             QVERIFY(dialog->cbSearchText->isEditable());
             QVERIFY(dialog->btnOK->isDefault());
@@ -151,7 +151,7 @@ private slots:
         in.Replacement = QStringLiteral("<TD>");
         in.ReplacementHistory = QStringLiteral("<TD>\r\nx");
 
-        TTextReplaceDialog dialog;
+        ReplaceDialog dialog;
         dialog.loadFrom(in);
         QCOMPARE(dialog.rbSearchBackward->isChecked(), in.Backwards);
         QCOMPARE(dialog.rbSearchForward->isChecked(), !in.Backwards);
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(state.TextHistory, QStringLiteral("xyz\r\nabc"));
         QCOMPARE(state.Text, QStringLiteral("xyz"));
         {
-            TTextSearchDialog dialog;
+            SearchDialog dialog;
             dialog.loadFrom(state);
             dialog.cbSearchText->setEditText(QString());
             dialog.cbSearchWholeWords->setChecked(true);
@@ -237,7 +237,7 @@ private slots:
         // Completion from the history must not turn the typed xyz into XYZ.
         LastSearch state;
         state.TextHistory = QStringLiteral("XYZ");
-        TTextSearchDialog dialog;
+        SearchDialog dialog;
         dialog.loadFrom(state);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -253,7 +253,7 @@ private slots:
 
     void confirmationDialog()
     {
-        TConfirmReplaceDialog dialog;
+        ReplaceQuestion dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Potwierdź zamianę"));
         QCOMPARE(dialog.size(), QSize(397, 98));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(dialog.lblConfirmation->size(), QSize(325, 44));
         QVERIFY(dialog.lblConfirmation->wordWrap());
 
-        dialog.PositionNearMatch(QRect(0, 0, 1000, 800), 10, 20, 36, QStringLiteral("<b>Łódź</b>"));
+        dialog.positionNearMatch(QRect(0, 0, 1000, 800), 10, 20, 36, QStringLiteral("<b>Łódź</b>"));
         QCOMPARE(dialog.lblConfirmation->text(),
                  QStringLiteral("Zastąpić znalezione wystąpienie \"<b>Łódź</b>\"?"));
         // Mark-up in the search text is shown as typed, not rendered.
@@ -278,17 +278,17 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("result");
-        QTest::newRow("yes") << "btnReplace" << int(TConfirmReplaceDialog::Yes);
-        QTest::newRow("no") << "btnSkip" << int(TConfirmReplaceDialog::No);
-        QTest::newRow("cancel") << "btnCancel" << int(TConfirmReplaceDialog::Cancel);
-        QTest::newRow("yes to all") << "btnReplaceAll" << int(TConfirmReplaceDialog::YesToAll);
-        QTest::newRow("escape") << "" << int(TConfirmReplaceDialog::Cancel);
+        QTest::newRow("yes") << "btnReplace" << int(ReplaceQuestion::Yes);
+        QTest::newRow("no") << "btnSkip" << int(ReplaceQuestion::No);
+        QTest::newRow("cancel") << "btnCancel" << int(ReplaceQuestion::Cancel);
+        QTest::newRow("yes to all") << "btnReplaceAll" << int(ReplaceQuestion::YesToAll);
+        QTest::newRow("escape") << "" << int(ReplaceQuestion::Cancel);
     }
     void confirmationAnswers()
     {
         QFETCH(QString, button);
         QFETCH(int, result);
-        TConfirmReplaceDialog dialog;
+        ReplaceQuestion dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.setResult(-1);
@@ -352,15 +352,15 @@ private slots:
 
     void positionNearMatchMovesTheWindow()
     {
-        TConfirmReplaceDialog dialog;
+        ReplaceQuestion dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QRect editor(0, 0, 1200, 900);
-        dialog.PositionNearMatch(editor, 1100, 700, 716, QStringLiteral("x"));
+        dialog.positionNearMatch(editor, 1100, 700, 716, QStringLiteral("x"));
         const QSize frame = dialog.frameGeometry().size();
         QCOMPARE(dialog.pos(), QPoint(1200 - frame.width(), 700 - frame.height() - 4));
         QCOMPARE(dialog.size(), QSize(397, 98));
-        dialog.PositionNearMatch(editor, 30, 100, 116, QStringLiteral("x"));
+        dialog.positionNearMatch(editor, 30, 100, 116, QStringLiteral("x"));
         QCOMPARE(dialog.pos(), QPoint(30, 120));
     }
 };

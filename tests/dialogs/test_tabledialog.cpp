@@ -4,8 +4,8 @@
 #include "ScriptedPrompts.h"
 #include "TestMain.h"
 
-#include "app/Icons.h"
-#include "dialogs/AddTable.h"
+#include "dialogs/Icons.h"
+#include "dialogs/TableDialog.h"
 #include "dialogs/CodeView.h"
 #include "dialogs/NumberField.h"
 #include "dialogs/TableGridModel.h"
@@ -44,7 +44,7 @@ QString captionOf(QObject *object)
     return QString();
 }
 
-QStringList headerLabels(TImportTableForm &dialog, Qt::Orientation orientation)
+QStringList headerLabels(TableDialog &dialog, Qt::Orientation orientation)
 {
     TableGridModel *model = dialog.gridModel();
     const int count = orientation == Qt::Horizontal ? model->columnCount() : model->rowCount();
@@ -54,14 +54,14 @@ QStringList headerLabels(TImportTableForm &dialog, Qt::Orientation orientation)
     return labels;
 }
 
-QString cell(TImportTableForm &dialog, int column, int row)
+QString cell(TableDialog &dialog, int column, int row)
 {
     return dialog.gridModel()->texts().text(column, row).toString();
 }
 
 // Imports semicolon-separated text as the user does: text in the import field, "Średnik",
 // the import button.
-void import(TImportTableForm &dialog, const QString &text)
+void import(TableDialog &dialog, const QString &text)
 {
     dialog.Memo1->setPlainText(text);
     dialog.RadioButton2->setChecked(true);
@@ -69,7 +69,7 @@ void import(TImportTableForm &dialog, const QString &text)
 }
 
 // Selects the cells from (left, top) to (right, bottom), 0-based.
-void selectRange(TImportTableForm &dialog, int left, int top, int right, int bottom)
+void selectRange(TableDialog &dialog, int left, int top, int right, int bottom)
 {
     TableGridModel *model = dialog.gridModel();
     dialog.StringGrid1->selectionModel()->select(QItemSelection(model->index(top, left), model->index(bottom, right)),
@@ -96,7 +96,7 @@ bool editing(TableGridView *grid)
     return std::any_of(editors.begin(), editors.end(), [](QLineEdit *editor) { return editor->isVisible(); });
 }
 
-QPoint cellCentre(TImportTableForm &dialog, int column, int row)
+QPoint cellCentre(TableDialog &dialog, int column, int row)
 {
     return dialog.StringGrid1->visualRect(dialog.gridModel()->index(row, column)).center();
 }
@@ -115,7 +115,7 @@ void type(const QString &text)
 
 // The dialog shown and active, holding the 2 x 2 design a, b / c, d, its grid focused on
 // the first cell.
-void showWithDesign(TImportTableForm &dialog)
+void showWithDesign(TableDialog &dialog)
 {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -171,7 +171,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QString, hint);
-        TImportTableForm dialog;
+        TableDialog dialog;
         QObject *control = dialog.findChild<QObject *>(name);
         QVERIFY2(control, qPrintable(name));
         QCOMPARE(captionOf(control), caption);
@@ -187,7 +187,7 @@ private slots:
 
     void layoutAndDefaults()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Definiowanie i import tabeli"));
         QCOMPARE(dialog.size(), QSize(750, 695));
         QCOMPARE(dialog.minimumSize(), QSize(700, 500));
@@ -229,7 +229,7 @@ private slots:
 
     void importFillsTheGridAndTheCounts()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         // Tab-separated, the separator chosen at first.
         dialog.Memo1->setPlainText(QStringLiteral("x\ty\tz\n1\t2"));
@@ -248,7 +248,7 @@ private slots:
     // after the first come back at their default sizes.
     void importStartsFromAnEmptyGrid()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         import(dialog, QStringLiteral("a;b;c\nd;e;f\ng;h;i"));
         dialog.StringGrid1->setColumnWidth(0, 90);
@@ -289,7 +289,7 @@ private slots:
         QFETCH(bool, trim);
         QFETCH(QString, line);
         QFETCH(QStringList, cells);
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.findChild<QRadioButton *>(radio)->setChecked(true);
         dialog.Edit1->setText(other);
         dialog.CheckBox2->setChecked(trim);
@@ -303,7 +303,7 @@ private slots:
 
     void otherSeparatorFieldAndItsRadio()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         dialog.Edit1->setText(QStringLiteral("||"));
@@ -322,7 +322,7 @@ private slots:
 
     void fillerFieldFollowsItsCheckBox()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         dialog.CheckBox5->click();
@@ -335,7 +335,7 @@ private slots:
 
     void countFieldsAndGridInStep()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         import(dialog, QStringLiteral("a;b\nc;d"));
         // Typing a count resizes the grid at once; new rows go after the last one.
@@ -364,7 +364,7 @@ private slots:
 
     void reversingAndTransposing()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         import(dialog, QStringLiteral("a;b;c"));
         dialog.StringGrid1->setColumnWidth(0, 100);
@@ -404,7 +404,7 @@ private slots:
         QFETCH(std::optional<QString>, typed);
         QFETCH(int, expected);
         ScriptedPrompts prompts;
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         dialog.SpinEdit5->setValue(5);
         dialog.SpinEdit4->setValue(5);
@@ -430,7 +430,7 @@ private slots:
     void settingTheHeightOfManyRows()
     {
         ScriptedPrompts prompts;
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         constexpr int rows = 3000;
         dialog.SpinEdit4->setValue(rows);
@@ -451,7 +451,7 @@ private slots:
     // are numbered by place again.
     void movedSectionsKeepTheirCellsAndSize()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         import(dialog, QStringLiteral("a;b;c\nd;e;f"));
         dialog.StringGrid1->setColumnWidth(0, 90);
@@ -476,7 +476,7 @@ private slots:
     void hugeGridsAreRefusedWithAMessage()
     {
         ScriptedPrompts prompts;
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         import(dialog, QStringLiteral("a;b"));
         dialog.SpinEdit5->setValue(32000);
@@ -508,7 +508,7 @@ private slots:
     // goes down, Tab goes right; a double-click edits too. None of it inserts the table.
     void gridEditsAsASheet()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         showWithDesign(dialog);
         TableGridView *grid = dialog.StringGrid1;
         type(QStringLiteral("xy"));
@@ -556,7 +556,7 @@ private slots:
     void enterConfirmsOnlyItsField()
     {
         QFETCH(QString, field);
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.CheckBox5->setChecked(true);
         showWithDesign(dialog);
         auto *widget = dialog.findChild<QWidget *>(field);
@@ -597,7 +597,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        TImportTableForm dialog;
+        TableDialog dialog;
         showWithDesign(dialog);
         QSignalSpy accepted(&dialog, &QDialog::accepted);
         type(QStringLiteral("xy"));
@@ -614,7 +614,7 @@ private slots:
 
     void selectAllKeysInBothTextFields()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.Memo1->setPlainText(QStringLiteral("pierwsza\ndruga"));
         QTest::keyClick(dialog.Memo1, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!dialog.Memo1->textCursor().hasSelection());
@@ -652,7 +652,7 @@ private slots:
         QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(QString, after);
         ScriptedPrompts prompts;
-        TImportTableForm dialog;
+        TableDialog dialog;
         QApplication::clipboard()->setText(QStringLiteral("1;2"));
         dialog.Memo1->setPlainText(before);
         QTextCursor caret = dialog.Memo1->textCursor();
@@ -670,7 +670,7 @@ private slots:
 
     void clearButtonEmptiesTheImportField()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.Memo1->setPlainText(QStringLiteral("a;b"));
         dialog.WinButton2->click();
         QVERIFY(dialog.Memo1->toPlainText().isEmpty());
@@ -680,7 +680,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         QTemporaryDir folder;
-        TImportTableForm dialog;
+        TableDialog dialog;
         const QString source = folder.filePath(QStringLiteral("dane.csv"));
         QFile file(source);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -719,7 +719,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         ScriptedPrompts prompts;
         QTemporaryDir folder;
-        TImportTableForm dialog;
+        TableDialog dialog;
         const QString source = folder.filePath(QStringLiteral("dane.csv"));
         QFile file(source);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
@@ -738,7 +738,7 @@ private slots:
     {
         ScriptedPrompts prompts;
         QTemporaryDir folder;
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.Memo1->setPlainText(QStringLiteral("zostaje"));
         const QString missing = folder.filePath(QStringLiteral("brak.csv"));
         prompts.openNames.push_back(missing);
@@ -775,7 +775,7 @@ private slots:
     void codePageFollowsEveryChange()
     {
         QFETCH(QString, change);
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         import(dialog, QStringLiteral("a;b\nc;"));
         dialog.CheckBox5->setChecked(true);
@@ -817,7 +817,7 @@ private slots:
     // anew, over anything typed there.
     void codeIsGeneratedOnEveryPageChangeAndOnInsert()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         import(dialog, QStringLiteral("a;b\nc;"));
         dialog.CheckBox6->setChecked(true);

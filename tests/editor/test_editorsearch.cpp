@@ -6,10 +6,10 @@
 
 #include "app/ActionList.h"
 #include "dialogs/SearchHistory.h"
-#include "dialogs/dlgConfirmReplace.h"
-#include "dialogs/dlgReplaceText.h"
-#include "dialogs/dlgSearchText.h"
-#include "editor/SynEdit.h"
+#include "dialogs/ReplaceQuestion.h"
+#include "dialogs/ReplaceDialog.h"
+#include "dialogs/SearchDialog.h"
+#include "editor/EditorWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,7 +44,7 @@ struct DialogSeen {
 std::function<int(QDialog &)> fillSearchDialog(const DialogSettings &settings, DialogSeen *seen = nullptr)
 {
     return [settings, seen](QDialog &dialog) {
-        auto *search = qobject_cast<TTextSearchDialog *>(&dialog);
+        auto *search = qobject_cast<SearchDialog *>(&dialog);
         if (!search)
             return int(QDialog::Rejected);
         if (seen) {
@@ -56,7 +56,7 @@ std::function<int(QDialog &)> fillSearchDialog(const DialogSettings &settings, D
                 seen->history << search->cbSearchText->itemText(i);
         }
         search->cbSearchText->setEditText(settings.text);
-        if (auto *replace = qobject_cast<TTextReplaceDialog *>(&dialog))
+        if (auto *replace = qobject_cast<ReplaceDialog *>(&dialog))
             replace->cbReplaceText->setEditText(settings.replacement);
         (settings.backwards ? search->rbSearchBackward : search->rbSearchForward)->setChecked(true);
         search->cbSearchCaseSensitive->setChecked(settings.matchCase);
@@ -83,7 +83,7 @@ struct Question {
     bool focusOnYes = false;
 };
 
-std::function<int(QDialog &)> answer(const QString &button, TSynEdit *control, QList<Question> *asked)
+std::function<int(QDialog &)> answer(const QString &button, EditorWidget *control, QList<Question> *asked)
 {
     return [button, control, asked](QDialog &dialog) {
         Question q;
@@ -127,14 +127,14 @@ char *toString(const Selection &s)
     return QTest::toString(QStringLiteral("[%1, %2) caret %3").arg(s.start).arg(s.end).arg(s.caret));
 }
 
-Selection selectionOf(TEditorForm *form)
+Selection selectionOf(DocumentView *form)
 {
     const SciText text = form->text();
     return {text.selectionStart(), text.selectionEnd(),
-            text.offsetFromPosition(form->SynEditor->SendScintilla(Sci::SCI_GETCURRENTPOS))};
+            text.offsetFromPosition(form->editorWidget()->SendScintilla(Sci::SCI_GETCURRENTPOS))};
 }
 
-void select(TEditorForm *form, qint64 start, qint64 end)
+void select(DocumentView *form, qint64 start, qint64 end)
 {
     form->text().setSelectionStart(start);
     form->text().setSelectionEnd(end);
@@ -151,9 +151,9 @@ private slots:
     {
         MainWindowFixture app;
         const QString file = app.writeFile(QStringLiteral("a.html"), "foo bar foo baz foo\r\nfoo");
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
         // Nothing entered yet: repeating is not possible.
         QVERIFY(!app.isEnabled(QStringLiteral("actSearchFindNext")));
         QVERIFY(!app.isEnabled(QStringLiteral("actSearchFindPrev")));
@@ -180,9 +180,9 @@ private slots:
     void findPreviousAfterAForwardSearch()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "<td>a</td> <TD>b</TD> <td>c</td>")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "<td>a</td> <TD>b</TD> <td>c</td>")));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
         select(form, 20, 20);
 
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("<td>")}));
@@ -222,21 +222,21 @@ private slots:
     void keysOfTheSearchCommands()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "ab ab ab")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "ab ab ab")));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
         DialogSeen seen;
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("ab")}, &seen));
         IdleHooks::runNow();
-        QTest::keyClick(form->SynEditor, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(form->editorWidget(), Qt::Key_F, Qt::ControlModifier);
         MainWindowFixture::settle();
         QCOMPARE(seen.title, QStringLiteral("Znajdź tekst"));
         QCOMPARE(selectionOf(form), (Selection{0, 2, 2}));
         IdleHooks::runNow();
-        QTest::keyClick(form->SynEditor, Qt::Key_F3);
+        QTest::keyClick(form->editorWidget(), Qt::Key_F3);
         QCOMPARE(selectionOf(form), (Selection{3, 5, 5}));
         IdleHooks::runNow();
-        QTest::keyClick(form->SynEditor, Qt::Key_F3, Qt::ShiftModifier);
+        QTest::keyClick(form->editorWidget(), Qt::Key_F3, Qt::ShiftModifier);
         QCOMPARE(selectionOf(form), (Selection{0, 2, 0}));
         QCOMPARE(form->text().text(), QStringLiteral("ab ab ab"));
     }
@@ -246,21 +246,21 @@ private slots:
     void menuOpenedFromTheKeyboardKeepsTheSearchCommands()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "ab ab ab")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "ab ab ab")));
         app.focusDocument(0);
-        TSynEdit *control = app.control(0);
+        EditorWidget *control = app.control(0);
         QVERIFY(app.isEnabled(QStringLiteral("actSearchFind")));
 
         QFocusEvent toMenuBar(QEvent::FocusOut, Qt::MenuBarFocusReason);
         QCoreApplication::sendEvent(control, &toMenuBar);
-        QCOMPARE(ActiveSearchActions.get(), static_cast<ISearchActions *>(app.document(0)));
+        QCOMPARE(app.window().documents().active().get(), static_cast<Document *>(app.document(0)));
         QVERIFY(app.isEnabled(QStringLiteral("actSearchFind")));
         QVERIFY(app.isEnabled(QStringLiteral("actSearchReplace")));
 
         // The focus moving on to another control does end it.
         QFocusEvent toOtherControl(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(control, &toOtherControl);
-        QVERIFY(!ActiveSearchActions);
+        QVERIFY(!app.window().documents().active());
         QVERIFY(!app.isEnabled(QStringLiteral("actSearchFind")));
     }
 
@@ -280,9 +280,9 @@ private slots:
         QFETCH(bool, fromDialog);
         QFETCH(Selection, expected);
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "zażółć gęślą jaźń")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "zażółć gęślą jaźń")));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
         select(form, 4, 9);
         if (fromDialog) {
             app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("xyz"), {}, backwards}));
@@ -294,15 +294,15 @@ private slots:
         QCOMPARE(app.prompts.beeps, 1);
         QVERIFY(app.prompts.toldTexts.isEmpty() && app.prompts.askedTexts.isEmpty());
         QCOMPARE(selectionOf(form), expected);
-        QVERIFY(!form->SynEditor->isModified());
+        QVERIFY(!form->editorWidget()->isModified());
     }
 
     void emptySearchTextStoresTheOptionsOnly()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "abc abc")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "abc abc")));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
         select(form, 1, 2);
         DialogSettings settings;
         settings.wholeWords = true;
@@ -330,8 +330,8 @@ private slots:
     void eachDocumentContinuesOnItsOwn()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "x1 x2 x3")));
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("b.html"), "x1 x2 x3")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "x1 x2 x3")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("b.html"), "x1 x2 x3")));
         app.focusDocument(0);
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("x")}));
         QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
@@ -351,7 +351,7 @@ private slots:
         fromCaret.fromCaret = true;
         app.focusDocument(0);
         select(app.form(0), 0, 0);
-        app.form(0)->ContinueFromCaret = false;
+        app.form(0)->setSearchContinuesFromCaret(false);
         app.prompts.dialogs.push_back(fillSearchDialog(fromCaret));
         QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
         QCOMPARE(selectionOf(app.form(0)), (Selection{0, 1, 1}));
@@ -360,9 +360,9 @@ private slots:
     void selectionOnlyAndWholeWordsFromTheDialog()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "żółw żółwie Żółw żółw")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "żółw żółwie Żółw żółw")));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
         select(form, 5, 16);  // "żółwie Żółw"
         DialogSettings settings{QStringLiteral("ŻÓŁW")};
         settings.wholeWords = true;
@@ -391,15 +391,15 @@ private slots:
         QFETCH(QString, expected);
         const QByteArray source("<td>1</td>\r\n<td>2</td>\r\n<td>3</td>\r\n<td>4</td>");
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), source)));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), source)));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
 
         DialogSeen seen;
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("<TD>"), QStringLiteral("<th>")}, &seen));
         QList<Question> asked;
         for (const QString &button : std::as_const(buttons))
-            app.prompts.dialogs.push_back(answer(button, form->SynEditor, &asked));
+            app.prompts.dialogs.push_back(answer(button, form->editorWidget(), &asked));
         QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
         QCOMPARE(seen.title, QStringLiteral("Znajdź i zastąp tekst"));
         QVERIFY(app.prompts.dialogs.empty());
@@ -426,14 +426,14 @@ private slots:
     void replacementEqualToTheSearchTextAsksNothing()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "abc ABC abc")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "abc ABC abc")));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("abc"), QStringLiteral("abc")}));
         QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
         QVERIFY(app.prompts.unexpected.isEmpty());
         QCOMPARE(form->text().text(), QStringLiteral("abc ABC abc"));
-        QVERIFY(!form->SynEditor->isModified());
+        QVERIFY(!form->editorWidget()->isModified());
         QCOMPARE(app.prompts.beeps, 0);
         QVERIFY(!ConfirmReplaceDialog);
     }
@@ -441,13 +441,13 @@ private slots:
     void emptyReplacementDeletes()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "<b>ą</b> <b>ę</b>")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "<b>ą</b> <b>ę</b>")));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("<b>"), QString()}));
         QList<Question> asked;
-        app.prompts.dialogs.push_back(answer(QStringLiteral("btnReplace"), form->SynEditor, &asked));
-        app.prompts.dialogs.push_back(answer(QStringLiteral("btnReplace"), form->SynEditor, &asked));
+        app.prompts.dialogs.push_back(answer(QStringLiteral("btnReplace"), form->editorWidget(), &asked));
+        app.prompts.dialogs.push_back(answer(QStringLiteral("btnReplace"), form->editorWidget(), &asked));
         QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
         QCOMPARE(form->text().text(), QStringLiteral("ą</b> ę</b>"));
         QCOMPARE(lastSearch().Replacement, QString());
@@ -475,10 +475,10 @@ private slots:
         QFETCH(int, indent);
         MainWindowFixture app;
         app.window().resize(900, 700);
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "wiersz")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "wiersz")));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
-        const long visible = form->SynEditor->SendScintilla(Sci::SCI_LINESONSCREEN);
+        DocumentView *form = app.form(0);
+        const long visible = form->editorWidget()->SendScintilla(Sci::SCI_LINESONSCREEN);
         QVERIFY2(visible > 20, qPrintable(QString::number(visible)));
         QList<int> lines = linesFromTop;
         for (int fromBottom : std::as_const(linesFromBottom))
@@ -495,7 +495,7 @@ private slots:
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("<i>"), QStringLiteral("<em>")}));
         QList<Question> asked;
         for (int i = 0; i < lines.size(); ++i)
-            app.prompts.dialogs.push_back(answer(QStringLiteral("btnSkip"), form->SynEditor, &asked));
+            app.prompts.dialogs.push_back(answer(QStringLiteral("btnSkip"), form->editorWidget(), &asked));
         QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
         QCOMPARE(asked.size(), lines.size());
         int above = 0, below = 0;
@@ -522,7 +522,7 @@ private slots:
         QCOMPARE(below, linesFromTop.size());
         QCOMPARE(above, linesFromBottom.size());
         // Nothing was replaced: the text is as it was.
-        QVERIFY(!form->SynEditor->isModified());
+        QVERIFY(!form->editorWidget()->isModified());
     }
 };
 

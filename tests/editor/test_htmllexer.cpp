@@ -6,8 +6,8 @@
 #include "TestMain.h"
 
 #include "editor/Highlighters.h"
-#include "editor/SynEdit.h"
-#include "editor/uHighlighterProcs.h"
+#include "editor/EditorWidget.h"
+#include "editor/HighlighterInfo.h"
 
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qscilexerxml.h>
@@ -82,7 +82,7 @@ Styling stylingOf(QsciScintillaBase *control)
 }
 
 // The text coloured in one go, then again a line at a time.
-QList<Styling> colouredOnceAndByLines(TSynEdit *control, const QByteArray &text)
+QList<Styling> colouredOnceAndByLines(EditorWidget *control, const QByteArray &text)
 {
     control->setText(QString::fromUtf8(text));
     send(control, Sci::SCI_COLOURISE, 0, -1);
@@ -132,9 +132,9 @@ void HtmlLexerTest::pageOpensAndColoursToTheEnd()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, bytes);
     MainWindowFixture app;
-    QVERIFY(app.window().OpenDocument(app.writeFile(fileName, bytes)));
+    QVERIFY(app.window().openDocument(app.writeFile(fileName, bytes)));
     app.focusDocument(0);
-    TSynEdit *control = app.control(0);
+    EditorWidget *control = app.control(0);
     QVERIFY(control->lexer());
     QTRY_VERIFY_WITH_TIMEOUT(colouredToTheEnd(control), 60000);
     QVERIFY(textOf(control).endsWith(bytes.right(7)));
@@ -157,8 +157,8 @@ void HtmlLexerTest::coloursOneCharacterAtATime()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, bytes);
     MainWindowFixture app;
-    QVERIFY(app.window().OpenDocument(app.writeFile(fileName, bytes)));
-    TSynEdit *control = app.control(0);
+    QVERIFY(app.window().openDocument(app.writeFile(fileName, bytes)));
+    EditorWidget *control = app.control(0);
     QVERIFY(control->lexer());
     const Styling atOnce = [&] {
         send(control, Sci::SCI_COLOURISE, 0, -1);
@@ -218,9 +218,9 @@ void HtmlLexerTest::coloursAsTheControlsOwnLexer()
             info = candidate;
     QVERIFY(info);
 
-    TSynEdit program;
+    EditorWidget program;
     program.setLexer(createLexer(*info, &program));
-    TSynEdit builtIn;
+    EditorWidget builtIn;
     if (highlighter == Highlighter::Xml().kind)
         builtIn.setLexer(new QsciLexerXML(&builtIn));
     else

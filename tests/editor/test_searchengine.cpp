@@ -68,7 +68,7 @@ struct Asked {
 // Answers in order; records each question and what was selected when it was asked.
 struct ScriptedAnswers {
     QsciScintilla *editor = nullptr;
-    QList<TSynReplaceAction> answers;
+    QList<ReplaceAnswer> answers;
     QList<Asked> asked;
     ReplaceConfirmation confirmation()
     {
@@ -227,29 +227,29 @@ private slots:
     void scriptedAnswers_data()
     {
         QTest::addColumn<bool>("backwards");
-        QTest::addColumn<QList<TSynReplaceAction>>("answers");
+        QTest::addColumn<QList<ReplaceAnswer>>("answers");
         QTest::addColumn<int>("found");
         QTest::addColumn<int>("questions");
         QTest::addColumn<QString>("expected");
         // Source: "x1 x2\r\nx3 x4"; "x" becomes "Ż".
-        QTest::newRow("yes to every one") << false << QList<TSynReplaceAction>{raReplace, raReplace, raReplace, raReplace}
+        QTest::newRow("yes to every one") << false << QList<ReplaceAnswer>{raReplace, raReplace, raReplace, raReplace}
                                           << 4 << 4 << "Ż1 Ż2\r\nŻ3 Ż4";
-        QTest::newRow("yes, no, yes to all") << false << QList<TSynReplaceAction>{raReplace, raSkip, raReplaceAll}
+        QTest::newRow("yes, no, yes to all") << false << QList<ReplaceAnswer>{raReplace, raSkip, raReplaceAll}
                                              << 4 << 3 << "Ż1 x2\r\nŻ3 Ż4";
-        QTest::newRow("yes to all at once") << false << QList<TSynReplaceAction>{raReplaceAll} << 4 << 1 << "Ż1 Ż2\r\nŻ3 Ż4";
-        QTest::newRow("no, yes, cancel keeps the replacement") << false << QList<TSynReplaceAction>{raSkip, raReplace, raCancel}
+        QTest::newRow("yes to all at once") << false << QList<ReplaceAnswer>{raReplaceAll} << 4 << 1 << "Ż1 Ż2\r\nŻ3 Ż4";
+        QTest::newRow("no, yes, cancel keeps the replacement") << false << QList<ReplaceAnswer>{raSkip, raReplace, raCancel}
                                                                << 3 << 3 << "x1 Ż2\r\nx3 x4";
-        QTest::newRow("cancel at once") << false << QList<TSynReplaceAction>{raCancel} << 1 << 1 << "x1 x2\r\nx3 x4";
-        QTest::newRow("no to every one") << false << QList<TSynReplaceAction>{raSkip, raSkip, raSkip, raSkip}
+        QTest::newRow("cancel at once") << false << QList<ReplaceAnswer>{raCancel} << 1 << 1 << "x1 x2\r\nx3 x4";
+        QTest::newRow("no to every one") << false << QList<ReplaceAnswer>{raSkip, raSkip, raSkip, raSkip}
                                          << 4 << 4 << "x1 x2\r\nx3 x4";
-        QTest::newRow("backwards: yes, no, yes to all") << true << QList<TSynReplaceAction>{raReplace, raSkip, raReplaceAll}
+        QTest::newRow("backwards: yes, no, yes to all") << true << QList<ReplaceAnswer>{raReplace, raSkip, raReplaceAll}
                                                         << 4 << 3 << "Ż1 Ż2\r\nx3 Ż4";
-        QTest::newRow("backwards: no, cancel") << true << QList<TSynReplaceAction>{raSkip, raCancel} << 2 << 2 << "x1 x2\r\nx3 x4";
+        QTest::newRow("backwards: no, cancel") << true << QList<ReplaceAnswer>{raSkip, raCancel} << 2 << 2 << "x1 x2\r\nx3 x4";
     }
     void scriptedAnswers()
     {
         QFETCH(bool, backwards);
-        QFETCH(QList<TSynReplaceAction>, answers);
+        QFETCH(QList<ReplaceAnswer>, answers);
         QFETCH(int, found);
         QFETCH(int, questions);
         QFETCH(QString, expected);
@@ -344,7 +344,7 @@ private slots:
         QFETCH(SearchOptions, options);
 
         auto oneByOne = makeEditor(text);
-        ScriptedAnswers always{oneByOne.get(), QList<TSynReplaceAction>(50, raReplace), {}};
+        ScriptedAnswers always{oneByOne.get(), QList<ReplaceAnswer>(50, raReplace), {}};
         const int foundOneByOne = searchReplace(*oneByOne, search, replacement, AskEverything | options, always.confirmation());
 
         auto atOnce = makeEditor(text);
@@ -381,7 +381,7 @@ private slots:
         SearchOptions options = ReplaceEverything | SearchOption::SelectionOnly | SearchOption::WholeWord;
         if (backwards)
             options |= SearchOption::Backwards;
-        ScriptedAnswers script{editor.get(), QList<TSynReplaceAction>(5, raReplace), {}};
+        ScriptedAnswers script{editor.get(), QList<ReplaceAnswer>(5, raReplace), {}};
         if (prompted)
             options |= SearchOption::Prompt;
         QCOMPARE(searchReplace(*editor, QStringLiteral("FOO"), QStringLiteral("bar"), options, script.confirmation()), 1);

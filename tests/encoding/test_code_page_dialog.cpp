@@ -1,7 +1,7 @@
 // The code-page command's rules and its dialog "Kodowanie".
 
 #include "encoding/CodePageCommand.h"
-#include "encoding/Convert.h"
+#include "dialogs/CodePageDialog.h"
 
 #include "TestMain.h"
 
@@ -44,7 +44,7 @@ void TestCodePageDialog::presetsFromCodePage()
     QCOMPARE(sourceItemForCodePage(codePage), sourceItem);
     QCOMPARE(destinationPresetForSourceItem(sourceItem), destinationItem);
 
-    TfrmConvert dialog;
+    CodePageDialog dialog;
     dialog.chbChangeCharset->setChecked(false);
     dialog.preset(codePage);
     QCOMPARE(dialog.cbSource->currentIndex(), sourceItem);
@@ -57,7 +57,7 @@ void TestCodePageDialog::readsChoiceBack()
 {
     QCOMPARE(codePageForSourceItem(3), 255);
     QCOMPARE(codePageForSourceItem(-1), 255);
-    TfrmConvert dialog;
+    CodePageDialog dialog;
     dialog.preset(0);
     dialog.cbSource->setCurrentIndex(3);
     dialog.cbDestination->setCurrentIndex(0);
@@ -106,8 +106,8 @@ void TestCodePageDialog::plansChange()
 
 void TestCodePageDialog::dialogLayout()
 {
-    TfrmConvert dialog;
-    QCOMPARE(dialog.objectName(), QStringLiteral("frmConvert"));
+    CodePageDialog dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("codePageDialog"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Kodowanie"));
     QCOMPARE(dialog.windowType(), Qt::Tool);
     QVERIFY(dialog.width() >= 222 && dialog.height() >= 188);
@@ -145,7 +145,7 @@ void TestCodePageDialog::dialogLayout()
 
 void TestCodePageDialog::buttonsCloseWithTheirResults()
 {
-    TfrmConvert dialog;
+    CodePageDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClick(&dialog, Qt::Key_Return); // the default button

@@ -7,9 +7,9 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
-#include "app/Icons.h"
-#include "app/dmCommands.h"
-#include "editor/SynEdit.h"
+#include "dialogs/Icons.h"
+#include "app/Commands.h"
+#include "editor/EditorWidget.h"
 #include "html/PageSnippets.h"
 
 #include <QMenu>
@@ -168,7 +168,7 @@ void TestHtmlCommands::rewritesTextAndPlacesCaret()
     QCOMPARE(doc.content(), after);
     QCOMPARE(doc.selectionStart(), caret);
     QCOMPARE(doc.selectionEnd(), caret);
-    QVERIFY(app.document(0)->IsModified());
+    QVERIFY(app.document(0)->isModified());
     // One undo brings the text back as it was.
     doc.undo();
     QCOMPARE(doc.content(), before);
@@ -221,7 +221,7 @@ void TestHtmlCommands::wholeDocumentKeysUndoInOneStep()
     // A saved page, nothing selected, the caret past the end of its last line: the key's
     // command rewrites the whole page, and one Ctrl+Z brings it back, saved as it was.
     MainWindowFixture app;
-    QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "  <p>\r\n    a b\r\n</P>\r\n")));
+    QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "  <p>\r\n    a b\r\n</P>\r\n")));
     app.focusDocument(0);
     Document doc{app};
     const QString before = doc.content();
@@ -231,7 +231,7 @@ void TestHtmlCommands::wholeDocumentKeysUndoInOneStep()
     QCOMPARE(doc.content(), after);
     pressInDocument(app, 0, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(doc.content(), before);
-    QVERIFY(!app.document(0)->IsModified());
+    QVERIFY(!app.document(0)->isModified());
     pressInDocument(app, 0, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(doc.content(), after);
 }
@@ -277,15 +277,15 @@ void TestHtmlCommands::skeletonCannotBeUndone()
     QVERIFY(app.trigger(QStringLiteral("htmTemplate")));
     QCOMPARE(doc.content(), html::PageSkeletonText(QStringLiteral("windows-1250")));
     QCOMPARE(doc.text().lineCount(), 17);
-    QVERIFY(app.document(0)->IsModified());
+    QVERIFY(app.document(0)->isModified());
     doc.undo();
     QVERIFY(!doc.content().contains(QStringLiteral("stara treść")));
     // The text still differs from what the document held, so it stays modified whatever
     // is undone or redone.
     QCOMPARE(doc.content(), html::PageSkeletonText(QStringLiteral("windows-1250")));
-    QVERIFY(app.document(0)->IsModified());
+    QVERIFY(app.document(0)->isModified());
     app.control(0)->redo();
-    QVERIFY(app.document(0)->IsModified());
+    QVERIFY(app.document(0)->isModified());
     // Typing and undoing the typing, then undoing further, lands on the skeleton still
     // modified.
     SciText text = doc.text();
@@ -293,7 +293,7 @@ void TestHtmlCommands::skeletonCannotBeUndone()
     doc.undo();
     doc.undo();
     QCOMPARE(doc.content(), html::PageSkeletonText(QStringLiteral("windows-1250")));
-    QVERIFY(app.document(0)->IsModified());
+    QVERIFY(app.document(0)->isModified());
 }
 
 void TestHtmlCommands::skeletonIsSavedAsSeventeenLines_data()
@@ -334,12 +334,12 @@ void TestHtmlCommands::skeletonIsSavedAsSeventeenLines()
     MainWindowFixture app;
     const QString path = app.path(QStringLiteral("szkielet.html"));
     if (file.isNull()) {
-        QVERIFY(app.window().OpenDocument(path));
+        QVERIFY(app.window().openDocument(path));
     } else if (file.isEmpty()) {
         QVERIFY(app.trigger(QStringLiteral("actFileNew")));
         app.prompts.saveNames.push_back(path);
     } else {
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("szkielet.html"), file)));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("szkielet.html"), file)));
     }
     app.focusDocument(0);
     QVERIFY(app.trigger(QStringLiteral("htmTemplate")));
@@ -368,7 +368,7 @@ void TestHtmlCommands::skeletonIsSavedAsSeventeenLines()
     // Opened again, the page reads as it was written.
     QVERIFY(app.trigger(QStringLiteral("actFileClose")));
     MainWindowFixture::settle();
-    QVERIFY(app.window().OpenDocument(path));
+    QVERIFY(app.window().openDocument(path));
     QCOMPARE(app.form(0)->text().text(), typed);
     QCOMPARE(app.tabTitle(0), QStringLiteral("szkielet.html") + title.mid(title.indexOf(u' ')));
 }
@@ -384,7 +384,7 @@ void TestHtmlCommands::styleSheetLinkGoesAboveTheLastHeadEnd()
     QVERIFY(app.trigger(QStringLiteral("htmCSS")));
     QCOMPARE(doc.content(), QStringLiteral("<head>\r\n<title>x</title></head><body>\r\n") + link
                                 + QStringLiteral("\r\n<!-- </HEAD> -->\r\n</body>"));
-    QVERIFY(app.document(0)->IsModified());
+    QVERIFY(app.document(0)->isModified());
     doc.undo();
     QCOMPARE(doc.content(), page);
 
@@ -431,12 +431,12 @@ void TestHtmlCommands::colourDialogRemembersTheLastColour()
     app.prompts.colors.push_back(QColor(255, 0, 0));
     QVERIFY(app.trigger(QStringLiteral("htmColor")));
     QCOMPARE(doc.content(), QStringLiteral("#FF0000"));
-    QCOMPARE(CommandsDataModule->ColorDialogColor, QColor(255, 0, 0));
+    QCOMPARE(app.window().commands().lastColour(), QColor(255, 0, 0));
 
     app.prompts.colors.push_back(std::nullopt);
     QVERIFY(app.trigger(QStringLiteral("htmColor")));
     QCOMPARE(doc.content(), QStringLiteral("#FF0000"));
-    QCOMPARE(CommandsDataModule->ColorDialogColor, QColor(255, 0, 0));
+    QCOMPARE(app.window().commands().lastColour(), QColor(255, 0, 0));
 }
 
 void TestHtmlCommands::wrapAndGoToLineAskForNumbers()
@@ -468,7 +468,7 @@ void TestHtmlCommands::wrapAndGoToLineAskForNumbers()
     for (const auto &c : cases) {
         app.prompts.inputs.push_back(QString::fromLatin1(c.typed));
         QVERIFY(app.trigger(QStringLiteral("edtGoToLine")));
-        QCOMPARE(app.document(0)->GetCaretPosition(), QPoint(1, c.line));
+        QCOMPARE(app.document(0)->caretPosition(), QPoint(1, c.line));
     }
     QCOMPARE(app.prompts.askedTexts.last(), QStringLiteral("Przejdź do linii|Podaj numer linii:|1"));
     app.prompts.inputs.push_back(QStringLiteral("10"));
@@ -509,7 +509,7 @@ void TestHtmlCommands::wordCleanupKeepsThePicturesOfASavedPage()
         "</v:shape><![endif]--><![if !vml]><img width=80 height=53 src=\"a_files/image002.jpg\"><![endif]>po \xBF\xF3\xB3w</p>\r\n"
         "<p class=MsoNormal>Dalej<!-- koniec -->\r\n"
         "</p>\r\n");
-    QVERIFY(app.window().OpenDocument(file));
+    QVERIFY(app.window().openDocument(file));
     app.focusDocument(0);
     app.prompts.answers.push_back(QMessageBox::Yes);
     QVERIFY(app.trigger(QStringLiteral("htmClearWordTable")));
@@ -546,14 +546,14 @@ void TestHtmlCommands::commandsStayEnabledInAMenuOpenedByKey()
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
     app.focusDocument(0);
-    QVERIFY(ActiveEditor);
+    QVERIFY(app.window().documents().active());
     // Alt+H gives the menu bar the keyboard and opens the HTML menu; the document stays the
     // active one, so its commands can be chosen there.
     QTest::keyClick(app.control(0), Qt::Key_H, Qt::AltModifier);
     MainWindowFixture::settle();
     QMenu *htmlMenu = app.window().menuNamed(QStringLiteral("mHtml"));
     QVERIFY(htmlMenu->isVisible());
-    QVERIFY(ActiveEditor);
+    QVERIFY(app.window().documents().active());
     QVERIFY(app.isEnabled(QStringLiteral("htmComment")));
     htmlMenu->hide();
 }
@@ -564,7 +564,7 @@ void TestHtmlCommands::shortcutsReachTheCommands()
     app.trigger(QStringLiteral("actFileNew"));
     Document doc{app};
     doc.set(QStringLiteral("abc"), 0, 3);
-    TSynEdit *editor = app.control(0);
+    EditorWidget *editor = app.control(0);
     // What the idle time between two key presses does: the commands' states are updated.
     IdleHooks::runNow();
     // Ctrl+I, Ctrl+Space and Ctrl+Enter are keys of the editor control too; the commands win.

@@ -4,7 +4,7 @@
 
 #include "app/ActionList.h"
 #include "integration/VersionInfo.h"
-#include "integration/frmAbout.h"
+#include "integration/AboutDialog.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -29,34 +29,34 @@ class TestAboutBox : public QObject {
 private slots:
     void versionComesFromTheBuild()
     {
-        TVersionInfo info;
-        QVERIFY(info.HaveVersionInfo());
+        VersionInfo info;
+        QVERIFY(info.hasVersionInfo());
         QCOMPARE(info.FileName(), QCoreApplication::applicationFilePath());
-        QCOMPARE(info.GetValue(QStringLiteral("FileVersion")), QStringLiteral(VYN_VERSION));
+        QCOMPARE(info.value(QStringLiteral("FileVersion")), QStringLiteral(VYN_VERSION));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"))
-                    .match(info.GetValue(QStringLiteral("FileVersion"))).hasMatch());
-        QCOMPARE(info.GetValue(QStringLiteral("ProductName")), QStringLiteral("No such VersionInfo"));
-        QCOMPARE(info.GetValue(QStringLiteral("fileversion")), QStringLiteral("No such VersionInfo"));
-        const QStringList parts = info.GetValue(QStringLiteral("FileVersion")).split(QLatin1Char('.'));
+                    .match(info.value(QStringLiteral("FileVersion"))).hasMatch());
+        QCOMPARE(info.value(QStringLiteral("ProductName")), QStringLiteral("No such VersionInfo"));
+        QCOMPARE(info.value(QStringLiteral("fileversion")), QStringLiteral("No such VersionInfo"));
+        const QStringList parts = info.value(QStringLiteral("FileVersion")).split(QLatin1Char('.'));
         QCOMPARE(info.FileVersionMS(), parts[0].toUInt() << 16 | parts[1].toUInt());
         QCOMPARE(info.FileVersionLS(), parts[2].toUInt() << 16 | parts[3].toUInt());
     }
 
     void anotherFileHasNoVersion()
     {
-        TVersionInfo info;
-        info.SetAutoGetInfo(false);
+        VersionInfo info;
+        info.setAutoGetInfo(false);
         info.setFileName(QStringLiteral("/bin/sh"));
         // Naming the file reads nothing yet.
-        QVERIFY(info.HaveVersionInfo());
-        QCOMPARE(info.GetValue(QStringLiteral("FileVersion")), QStringLiteral(VYN_VERSION));
-        info.GetFileInfo();
-        QVERIFY(!info.HaveVersionInfo());
-        QCOMPARE(info.GetValue(QStringLiteral("FileVersion")), QStringLiteral("No such VersionInfo"));
+        QVERIFY(info.hasVersionInfo());
+        QCOMPARE(info.value(QStringLiteral("FileVersion")), QStringLiteral(VYN_VERSION));
+        info.readFileInfo();
+        QVERIFY(!info.hasVersionInfo());
+        QCOMPARE(info.value(QStringLiteral("FileVersion")), QStringLiteral("No such VersionInfo"));
         // Switching back to the running executable reads it again.
-        info.SetAutoGetInfo(true);
+        info.setAutoGetInfo(true);
         QCOMPARE(info.FileName(), QCoreApplication::applicationFilePath());
-        QCOMPARE(info.GetValue(QStringLiteral("FileVersion")), QStringLiteral(VYN_VERSION));
+        QCOMPARE(info.value(QStringLiteral("FileVersion")), QStringLiteral(VYN_VERSION));
     }
 
     void captionShowsTheVersion()
@@ -116,8 +116,8 @@ private slots:
     void boxStaysOnTopAndEscapeClosesIt()
     {
         QWidget owner;
-        TVersionInfo info;
-        TAboutForm box(info, &owner);
+        VersionInfo info;
+        AboutDialog box(info, &owner);
         QVERIFY(box.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(box.size(), QSize(qRound(423 * box.logicalDpiX() / 96.0), qRound(174 * box.logicalDpiX() / 96.0)));
         QCOMPARE(box.Button1->text(), QStringLiteral("Zamknij"));
@@ -133,8 +133,8 @@ private slots:
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-        TVersionInfo info;
-        TAboutForm box(info, nullptr, {QStringLiteral("Zespół Vyn"), QStringLiteral("vyn@example.org"),
+        VersionInfo info;
+        AboutDialog box(info, nullptr, {QStringLiteral("Zespół Vyn"), QStringLiteral("vyn@example.org"),
                                        QStringLiteral("https://example.org/vyn")});
         QVERIFY(box.Label5->text().contains(QStringLiteral("href=\"mailto:vyn@example.org?subject=Vyn\"")));
         QVERIFY(box.Label5->text().contains(QStringLiteral(">Zespół Vyn<")));
@@ -146,7 +146,7 @@ private slots:
 
         // Without addresses the name is plain text, the page row is not shown, nothing opens.
         catcher.opened.clear();
-        TAboutForm plain(info, nullptr, {QStringLiteral("Autorzy <Vyna>"), {}, {}});
+        AboutDialog plain(info, nullptr, {QStringLiteral("Autorzy <Vyna>"), {}, {}});
         QCOMPARE(plain.Label5->textFormat(), Qt::PlainText);
         QCOMPARE(plain.Label5->text(), QStringLiteral("Autorzy <Vyna>"));
         QVERIFY(plain.Label7->isHidden());

@@ -3,7 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/ActionList.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QDialog>
 #include <QtTest>

@@ -1,0 +1,42 @@
+// The document operations that ask a dialog for the mark-up to put in place of the
+// selection: the image, link and table dialogs.
+
+#include "editor/Document.h"
+
+#include "editor/DocumentShell.h"
+#include "editor/DocumentView.h"
+
+#include "dialogs/Prompts.h"
+#include "dialogs/ImageDialog.h"
+#include "dialogs/LinkDialog.h"
+#include "dialogs/TableDialog.h"
+
+#include <QTabWidget> // completes the tab sheet declared with the form
+
+void Document::insertImage()
+{
+    if (!m_view)
+        return;
+    ImageDialog &dialog = ImageDialog::instance(m_view->window());
+    if (const std::optional<QString> tag = dialog.Execute(m_view->text().selectedText(), m_fileName))
+        replaceSelectionAtCaret(*m_view, *tag);
+}
+
+void Document::insertLink()
+{
+    if (!m_view)
+        return;
+    LinkDialog &dialog = LinkDialog::instance(m_view->window());
+    if (const std::optional<QString> element = dialog.Execute(m_view->text().selectedText(), m_fileName))
+        replaceSelectionAtCaret(*m_view, *element);
+}
+
+void Document::insertTable()
+{
+    if (!m_view)
+        return;
+    TableDialog &dialog = TableDialog::instance(m_view->window());
+    dialog.setStartFolder(m_shell.workFolder());
+    if (prompts().runDialog(dialog) == QDialog::Accepted)
+        replaceSelectionAtCaret(*m_view, dialog.tableCode());
+}
