@@ -180,7 +180,7 @@ int main(int argc, char *argv[])
     auto open = [&](const QString &file) {
         window.openDocument(file);
         QCoreApplication::processEvents();
-        auto *form = window.pctrlMain->currentWidget()->findChild<DocumentView *>();
+        auto *form = window.documentTabs()->currentWidget()->findChild<DocumentView *>();
         form->setActive(true); // offscreen windows do not always pass the focus on
         form->editorWidget()->setFocus();
         form->editorWidget()->viewport()->installEventFilter(paintCounter);
@@ -234,7 +234,7 @@ int main(int argc, char *argv[])
     if (wanted("switch")) {
         colourToTheEnd(open(other50)->editorWidget());
         report("switch between two 50 MB pages", repeat(Presses, [&](int i) {
-                   window.pctrlMain->setCurrentIndex(i % 2 == 0 ? 0 : 1);
+                   window.documentTabs()->setCurrentIndex(i % 2 == 0 ? 0 : 1);
                }));
     }
     if (wanted("line")) {

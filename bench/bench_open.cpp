@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
     const qint64 shownMs = timer.elapsed();
     const qint64 peak = bench::peakMemory();
 
-    auto *form = window.pctrlMain->widget(0)->findChild<DocumentView *>();
+    auto *form = window.documentTabs()->widget(0)->findChild<DocumentView *>();
     form->setActive(true); // offscreen windows do not always pass the focus on
     // Idle time: the enable rules and every other idle hook, a thousand times.
     timer.restart();

@@ -117,7 +117,7 @@ int main(int argc, char *argv[])
     window.show();
     window.openDocument(page);
     QCoreApplication::processEvents();
-    auto *form = window.pctrlMain->currentWidget()->findChild<DocumentView *>();
+    auto *form = window.documentTabs()->currentWidget()->findChild<DocumentView *>();
     form->setActive(true);
     form->editorWidget()->setFocus();
 

@@ -265,7 +265,7 @@ void TestSettingsWindow::fifteenFilesLeaveTheTenClosedLast()
             QCOMPARE(stored.recentFiles[i], expected.at(i));
 
         MainWindowFixture again({}, ini);
-        QCOMPARE(recentList(app), expected);
+        QCOMPARE(recentList(again), expected);
         QCOMPARE(shownRecentItems(again).size(), 10);
     }
 }

@@ -34,7 +34,7 @@ const QStringList HtmlCommandNames = {
 const QStringList SelectionCommandNames = {"htmToRows", "htmToCells", "htmToParagraphs", "htmToListItems",
                                            "frmToOptions", "actSortAsc", "actSortDesc"};
 
-struct Document {
+struct EditedPage {
     MainWindowFixture &app;
 
     SciText text() const { return app.form(0)->text(); }
@@ -161,7 +161,7 @@ void TestHtmlCommands::rewritesTextAndPlacesCaret()
 
     MainWindowFixture app;
     QVERIFY(app.trigger(QStringLiteral("actFileNew")));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(before, selectionStart, selectionEnd);
     app.prompts.colors.push_back(QColor(1, 2, 3));
     QVERIFY2(app.trigger(command), "command disabled");
@@ -178,7 +178,7 @@ void TestHtmlCommands::shiftIndentSelectsTheRewrittenBlock()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(QStringLiteral("x\r\na\r\n  b\r\ny"), 3, 11);
     QVERIFY(app.trigger(QStringLiteral("edtAddIndent")));
     QCOMPARE(doc.content(), QStringLiteral("x\r\n    a\r\n      b\r\ny"));
@@ -223,7 +223,7 @@ void TestHtmlCommands::wholeDocumentKeysUndoInOneStep()
     MainWindowFixture app;
     QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "  <p>\r\n    a b\r\n</P>\r\n")));
     app.focusDocument(0);
-    Document doc{app};
+    EditedPage doc{app};
     const QString before = doc.content();
     pressInDocument(app, 0, Qt::Key_End, Qt::ControlModifier);
     pressInDocument(app, 0, Qt::Key_Right);
@@ -240,7 +240,7 @@ void TestHtmlCommands::wholeTextCommandsKeepTheView()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     QStringList lines;
     for (int i = 1; i <= 400; ++i)
         lines << QStringLiteral("  <b>linia</b>  %1").arg(i);
@@ -260,7 +260,7 @@ void TestHtmlCommands::caseChangesNeedASelection()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(QStringLiteral("abc"), 1, 1);
     QVERIFY(app.trigger(QStringLiteral("edtToUpper")));
     QCOMPARE(doc.content(), QStringLiteral("abc"));
@@ -272,7 +272,7 @@ void TestHtmlCommands::skeletonCannotBeUndone()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(QStringLiteral("stara treść"), 0, 0);
     QVERIFY(app.trigger(QStringLiteral("htmTemplate")));
     QCOMPARE(doc.content(), html::PageSkeletonText(QStringLiteral("windows-1250")));
@@ -377,7 +377,7 @@ void TestHtmlCommands::styleSheetLinkGoesAboveTheLastHeadEnd()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     const QString link = html::StyleSheetLinkLine();
     const QString page = QStringLiteral("<head>\r\n<title>x</title></head><body>\r\n<!-- </HEAD> -->\r\n</body>");
     doc.set(page, 2, 5);
@@ -398,7 +398,7 @@ void TestHtmlCommands::anchorAsksForItsName()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(QStringLiteral("Rozdział1"), 0, 9);
     app.prompts.inputs.push_back(QStringLiteral("Rozdział1"));
     QVERIFY(app.trigger(QStringLiteral("htmArchon")));
@@ -426,7 +426,7 @@ void TestHtmlCommands::colourDialogRemembersTheLastColour()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(QString(), 0, 0);
     app.prompts.colors.push_back(QColor(255, 0, 0));
     QVERIFY(app.trigger(QStringLiteral("htmColor")));
@@ -443,7 +443,7 @@ void TestHtmlCommands::wrapAndGoToLineAskForNumbers()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(QStringLiteral("aaaa bbbb cccc"), 0, 0);
     app.prompts.inputs.push_back(QStringLiteral("10"));
     QVERIFY(app.trigger(QStringLiteral("edtWrapText")));
@@ -481,7 +481,7 @@ void TestHtmlCommands::wordCleanupAsksBeforeTakingEverything()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     const QString word = QStringLiteral("<td width=200 valign=top style='width:150.0pt'>");
     doc.set(word, 0, 0);
     app.prompts.answers.push_back(QMessageBox::No);
@@ -529,7 +529,7 @@ void TestHtmlCommands::enableRules()
         QVERIFY2(!app.isEnabled(name), qPrintable(name + QStringLiteral(" enabled without a document")));
 
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(QStringLiteral("abc"), 1, 1);
     for (const QString &name : HtmlCommandNames)
         QVERIFY2(app.isEnabled(name), qPrintable(name));
@@ -562,7 +562,7 @@ void TestHtmlCommands::shortcutsReachTheCommands()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(QStringLiteral("abc"), 0, 3);
     EditorWidget *editor = app.control(0);
     // What the idle time between two key presses does: the commands' states are updated.

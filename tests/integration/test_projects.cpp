@@ -15,7 +15,7 @@ namespace {
 const QString kReadError = QStringLiteral("Błąd odczytu|Nie udało się poprawnie wczytać projektu!");
 const QString kWriteError = QStringLiteral("Błąd zapisu|Nie udało się poprawnie zapisać projektu!");
 
-QStringList openNames(int count)
+QStringList openNames(MainWindowFixture &app, int count)
 {
     QStringList names;
     for (int i = 0; i < count; ++i)
@@ -72,7 +72,7 @@ private slots:
         app.prompts.openNames.push_back(project);
         QVERIFY(app.trigger(QStringLiteral("actFileOpen")));
         QCOMPARE(app.documentCount(), 3);
-        QCOMPARE(openNames(3), (QStringList{b, c, a}));
+        QCOMPARE(openNames(app, 3), (QStringList{b, c, a}));
         // b was already open: its tab came to the front, after a had opened.
         QCOMPARE(app.currentTab(), 0);
         QVERIFY(app.prompts.toldTexts.isEmpty());
@@ -89,7 +89,7 @@ private slots:
         app.writeFile(QStringLiteral("pierwszy.vyn"), (second + "\r\n" + a + "\r\n").toUtf8());
         app.writeFile(QStringLiteral("drugi.VYN"), (first + "\r\n" + b + "\r\n" + second + "\r\n").toUtf8());
         QVERIFY(app.window().openDocument(first));
-        QCOMPARE(openNames(app.documentCount()), (QStringList{b, a}));
+        QCOMPARE(openNames(app, app.documentCount()), (QStringList{b, a}));
         QVERIFY(app.prompts.toldTexts.isEmpty());
         // Opened again later, a project is read again.
         QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("c.htm"), "c")));
@@ -128,7 +128,7 @@ private slots:
         MainWindowFixture::settle();
         QCOMPARE(app.documentCount(), 0);
         QVERIFY(app.window().openDocument(project));
-        QCOMPARE(openNames(2), names);
+        QCOMPARE(openNames(app, 2), names);
     }
 
     void windows1250ProjectOpensPolishNames()
@@ -208,7 +208,7 @@ private slots:
         QVERIFY(!app.window().openDocument(project));
         MainWindowFixture::settle();
         // What opened before the fault stays open; nothing after it opens.
-        QCOMPARE(openNames(app.documentCount()), QStringList{a});
+        QCOMPARE(openNames(app, app.documentCount()), QStringList{a});
         QCOMPARE(app.prompts.toldTexts.size(), 2);
         QVERIFY(app.prompts.toldTexts.at(0).contains(QStringLiteral("b.htm")));
         QCOMPARE(app.prompts.toldTexts.at(1), kReadError);
