@@ -12,6 +12,7 @@
 
 #include "BenchSupport.h"
 #include "app/ActionList.h"
+#include "app/IdleUpdates.h"
 #include "app/MainWindow.h"
 #include "editor/EditorWidget.h"
 #include "editor/DocumentView.h"
@@ -78,7 +79,7 @@ Press measure(const std::function<void()> &press)
     for (QWidget *top : QApplication::topLevelWidgets())
         for (EditorWidget *control : top->findChildren<EditorWidget *>())
             control->flushContentChanged();
-    IdleHooks::runNow();
+    IdleUpdates::runNow();
     result.idleMs = msSince(timer);
     timer.restart();
     QCoreApplication::processEvents();

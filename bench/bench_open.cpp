@@ -3,6 +3,7 @@
 
 #include "BenchSupport.h"
 #include "app/ActionList.h"
+#include "app/IdleUpdates.h"
 #include "app/MainWindow.h"
 #include "editor/EditorWidget.h"
 #include "editor/DocumentView.h"
@@ -54,7 +55,7 @@ int main(int argc, char *argv[])
     // Idle time: the enable rules and every other idle hook, a thousand times.
     timer.restart();
     for (int i = 0; i < 1000; ++i)
-        IdleHooks::runNow();
+        IdleUpdates::runNow();
     const double idleUs = timer.nsecsElapsed() / 1000.0 / 1000.0;
 
     // Going to the end shows it at once; the colouring goes on in the background.
@@ -68,7 +69,7 @@ int main(int argc, char *argv[])
     timer.restart();
     for (int i = 0; i < 100; ++i) {
         form->editorWidget()->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1, "x");
-        IdleHooks::runNow();
+        IdleUpdates::runNow();
     }
     const double typeUs = timer.nsecsElapsed() / 100.0 / 1000.0;
 

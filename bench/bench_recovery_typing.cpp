@@ -7,6 +7,7 @@
 
 #include "BenchSupport.h"
 #include "app/ActionList.h"
+#include "app/IdleUpdates.h"
 #include "app/CrashRecovery.h"
 #include "app/MainWindow.h"
 #include "editor/EditorWidget.h"
@@ -37,7 +38,7 @@ double press(DocumentView *form)
     QElapsedTimer timer;
     timer.start();
     QTest::keyClick(form->editorWidget(), Qt::Key_X);
-    IdleHooks::runNow();
+    IdleUpdates::runNow();
     QCoreApplication::processEvents();
     return msSince(timer);
 }

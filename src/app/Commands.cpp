@@ -52,6 +52,11 @@ QAction *Commands::action(const QString &name) const
     return m_actions->action(name);
 }
 
+bool Commands::isCommandKey(const QKeySequence &key) const
+{
+    return ActionList::anyClaimsKey(key);
+}
+
 void Commands::updateActions()
 {
     ActionList::updateAllLists();

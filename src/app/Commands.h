@@ -71,6 +71,7 @@ public:
 
     void showPreview(const QString &fileName) override { emit previewRequested(fileName); }
     QAction *action(const QString &name) const override;
+    bool isCommandKey(const QKeySequence &key) const override;
     void updateActions() override;
 
 signals:

@@ -49,9 +49,6 @@ MainWindow::MainWindow(const QStringList &parameters, QWidget *parent)
     createProjectActions();
     createHelpActions();
 
-    // Keys of the program's commands win over the editor control's own key bindings.
-    EditorWidget::setCommandKeyFilter([](const QKeySequence &key) { return ActionList::anyClaimsKey(key); });
-
     createTabs();
     setWindowTitle(QStringLiteral("Vyn %1").arg(m_versionInfo->value(QStringLiteral("FileVersion"))));
 
@@ -82,7 +79,6 @@ MainWindow::~MainWindow()
         delete m_documentTabs->widget(0);
     documents().setClosingWithoutQuestions(false);
     saveSettings(); // with the documents' names on the recent-files list
-    EditorWidget::setCommandKeyFilter({});
     delete m_commands;
 }
 

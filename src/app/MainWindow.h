@@ -108,7 +108,7 @@ private:
     void showPreviewOf(const QString &fileName);
     void createFileActions();
     void createCodePageActions();
-    void actCodePageExecute();
+    void changeCodePageOfActiveDocument();
     void createHighlighterActions();
     void createHtmlActions(); // MainWindowHtmlActions.cpp
     void createStatusBarActions();
@@ -116,7 +116,7 @@ private:
     void createRecentFilesItems();
     void createViewActions();
     void createIntegrationActions(); // MainWindowIntegration.cpp
-    void actSetAsDefaultExecute();
+    void setAsDefaultEditor();
     void createProjectActions();
     void createHelpActions();
     // Once the menus and toolbars exist: the recent-files menu handlers, and the

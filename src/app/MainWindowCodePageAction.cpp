@@ -10,10 +10,10 @@ void MainWindow::createCodePageActions()
     m_windowActions->defineAction({QStringLiteral("actCodePage"), QStringLiteral("Zmień &kodowanie..."),
                                 QStringLiteral("Zmień kodowanie dokumentu"), {QKeySequence(Qt::Key_F4)},
                                 QStringLiteral("character-set"), QStringLiteral("File")},
-                               [this]() { actCodePageExecute(); }, [this]() { return hasActiveDocument(); });
+                               [this]() { changeCodePageOfActiveDocument(); }, [this]() { return hasActiveDocument(); });
 }
 
-void MainWindow::actCodePageExecute()
+void MainWindow::changeCodePageOfActiveDocument()
 {
     if (!m_commands->activeDocument())
         return;

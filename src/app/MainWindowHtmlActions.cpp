@@ -30,37 +30,37 @@ QString hintOf(const CommandLook &look)
     return QString::fromUtf8(look.hint);
 }
 
-QKeySequence Ctrl(int key) { return QKeySequence(Qt::CTRL | key); }
-QKeySequence CtrlShift(int key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); }
+QKeySequence ctrl(int key) { return QKeySequence(Qt::CTRL | key); }
+QKeySequence ctrlShift(int key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); }
 
 const QHash<QString, CommandLook> &tagCommandLooks()
 {
     static const QHash<QString, CommandLook> looks = {
-        {"htmBold", {"Pogrubienie", nullptr, {Ctrl(Qt::Key_B)}, "format-text-bold"}},
-        {"htmItalic", {"Kursywa", nullptr, {Ctrl(Qt::Key_I)}, "format-text-italic"}},
-        {"htmUnderline", {"Podkreślenie", nullptr, {Ctrl(Qt::Key_U)}, "format-text-underline"}},
+        {"htmBold", {"Pogrubienie", nullptr, {ctrl(Qt::Key_B)}, "format-text-bold"}},
+        {"htmItalic", {"Kursywa", nullptr, {ctrl(Qt::Key_I)}, "format-text-italic"}},
+        {"htmUnderline", {"Podkreślenie", nullptr, {ctrl(Qt::Key_U)}, "format-text-underline"}},
         {"htmStrikeOut", {"Przekreślenie", nullptr, {}, "format-text-strikethrough"}},
         {"htmSup", {"Indeks górny", nullptr, {}, "format-text-superscript"}},
         {"htmSub", {"Indeks dolny", nullptr, {}, "format-text-subscript"}},
-        {"htmHead1", {"Nagłówek 1", nullptr, {Ctrl(Qt::Key_1)}, "heading-1"}},
-        {"htmHead2", {"Nagłówek 2", nullptr, {Ctrl(Qt::Key_2)}, "heading-2"}},
-        {"htmHead3", {"Nagłówek 3", nullptr, {Ctrl(Qt::Key_3)}, "heading-3"}},
-        {"htmHead4", {"Nagłówek 4", nullptr, {Ctrl(Qt::Key_4)}, "heading-4"}},
-        {"htmHead5", {"Nagłówek 5", nullptr, {Ctrl(Qt::Key_5)}, "heading-5"}},
-        {"htmHead6", {"Nagłówek 6", nullptr, {Ctrl(Qt::Key_6)}, "heading-6"}},
-        {"htmParagraph", {"Wstaw akapit", nullptr, {Ctrl(Qt::Key_P)}, "paragraph"}},
+        {"htmHead1", {"Nagłówek 1", nullptr, {ctrl(Qt::Key_1)}, "heading-1"}},
+        {"htmHead2", {"Nagłówek 2", nullptr, {ctrl(Qt::Key_2)}, "heading-2"}},
+        {"htmHead3", {"Nagłówek 3", nullptr, {ctrl(Qt::Key_3)}, "heading-3"}},
+        {"htmHead4", {"Nagłówek 4", nullptr, {ctrl(Qt::Key_4)}, "heading-4"}},
+        {"htmHead5", {"Nagłówek 5", nullptr, {ctrl(Qt::Key_5)}, "heading-5"}},
+        {"htmHead6", {"Nagłówek 6", nullptr, {ctrl(Qt::Key_6)}, "heading-6"}},
+        {"htmParagraph", {"Wstaw akapit", nullptr, {ctrl(Qt::Key_P)}, "paragraph"}},
         {"htmToLeft", {"Akapit do lewej", "Wyrównaj akapit do lewej", {}, "format-justify-left"}},
         {"htmToCenter", {"Akapit do środka", "Wyrównaj akapit do środka", {}, "format-justify-center"}},
         {"htmToRight", {"Akapit do prawej", "Wyrównaj akapit do prawej", {}, "format-justify-right"}},
         {"htmToJustify", {"Akapit wyjustowany", "Wyjustuj akapit", {}, "format-justify-fill"}},
         // Enter is the main key; the keypad's Enter does the same.
-        {"htmLineFeed", {"Wstaw podział linii", nullptr, {Ctrl(Qt::Key_Return), Ctrl(Qt::Key_Enter)}, "line-break"}},
-        {"htmLine", {"Linia pozioma", nullptr, {Ctrl(Qt::Key_H)}, "insert-horizontal-rule"}},
-        {"htmTable", {"Wstaw tabelę", nullptr, {Ctrl(Qt::Key_T)}, "insert-table"}},
-        {"htmRow", {"Wstaw wiersz tabeli", nullptr, {Ctrl(Qt::Key_R)}, "edit-table-insert-row-below"}},
-        {"htmCell", {"Wstaw komórkę tabeli", nullptr, {Ctrl(Qt::Key_E)}, "edit-table-insert-column-right"}},
-        {"htmListItem", {"Wstaw element listy", nullptr, {Ctrl(Qt::Key_L)}, "list-item"}},
-        {"htmComment", {"Wstaw komentarz", NoHint, {CtrlShift(Qt::Key_C)}, "comment"}},
+        {"htmLineFeed", {"Wstaw podział linii", nullptr, {ctrl(Qt::Key_Return), ctrl(Qt::Key_Enter)}, "line-break"}},
+        {"htmLine", {"Linia pozioma", nullptr, {ctrl(Qt::Key_H)}, "insert-horizontal-rule"}},
+        {"htmTable", {"Wstaw tabelę", nullptr, {ctrl(Qt::Key_T)}, "insert-table"}},
+        {"htmRow", {"Wstaw wiersz tabeli", nullptr, {ctrl(Qt::Key_R)}, "edit-table-insert-row-below"}},
+        {"htmCell", {"Wstaw komórkę tabeli", nullptr, {ctrl(Qt::Key_E)}, "edit-table-insert-column-right"}},
+        {"htmListItem", {"Wstaw element listy", nullptr, {ctrl(Qt::Key_L)}, "list-item"}},
+        {"htmComment", {"Wstaw komentarz", NoHint, {ctrlShift(Qt::Key_C)}, "comment"}},
         {"htmFrameSet", {"<FRAMESET>", NoHint, {}, ""}},
         {"htmNoFrames", {"<NOFRAMES>", NoHint, {}, ""}},
         {"htmFrame", {"<FRAME>", NoHint, {}, ""}},
@@ -97,9 +97,9 @@ const QHash<QString, CommandLook> &lineTagCommandLooks()
 const QHash<QString, CommandLook> &entityCommandLooks()
 {
     static const QHash<QString, CommandLook> looks = {
-        {"htmNBSP", {"Znacznik twardej spacji", NoHint, {Ctrl(Qt::Key_Space)}, "entity-nbsp"}},
-        {"htmLT", {"Lewy nawias trójkątny", NoHint, {Ctrl(Qt::Key_Comma)}, "entity-lt"}},
-        {"htmGT", {"Prawy nawias trójkątny", NoHint, {Ctrl(Qt::Key_Period)}, "entity-gt"}},
+        {"htmNBSP", {"Znacznik twardej spacji", NoHint, {ctrl(Qt::Key_Space)}, "entity-nbsp"}},
+        {"htmLT", {"Lewy nawias trójkątny", NoHint, {ctrl(Qt::Key_Comma)}, "entity-lt"}},
+        {"htmGT", {"Prawy nawias trójkątny", NoHint, {ctrl(Qt::Key_Period)}, "entity-gt"}},
         {"htmQuota", {"Cudzysłów", nullptr, {}, "entity-quot"}},
         {"htmAmp", {"Ampersand", nullptr, {}, "entity-amp"}},
         {"htmCopy", {"Copyright", nullptr, {}, "entity-copy"}},
@@ -134,8 +134,8 @@ void MainWindow::createHtmlActions()
 {
     const QString kHtml = QStringLiteral("HTML");
     const QString kEdit = QStringLiteral("Edit");
-    const auto htmBoldRule = [this]() { return hasActiveDocument(); };
-    const auto htmToCellsRule = [this]() { return hasActiveSelection(); };
+    const auto documentActive = [this]() { return hasActiveDocument(); };
+    const auto selectionActive = [this]() { return hasActiveSelection(); };
 
     auto define = [this](const QString &name, const CommandLook &look, const QString &category,
                          std::function<void(Document &)> run, std::function<bool()> rule) {
@@ -155,7 +155,7 @@ void MainWindow::createHtmlActions()
         const bool closing = command.withClosingTag;
         const int caretBack = command.caretBack;
         define(name, tagCommandLooks().value(name), kHtml,
-               [=](Document &editor) { editor.insertTag(tag, attributes, closing, caretBack); }, htmBoldRule);
+               [=](Document &editor) { editor.insertTag(tag, attributes, closing, caretBack); }, documentActive);
     }
     for (const html::LineTagCommand &command : html::LineTagCommands()) {
         const QString name = command.action.toString();
@@ -166,16 +166,16 @@ void MainWindow::createHtmlActions()
         const bool needsSelection = outer.isEmpty();
         define(name, lineTagCommandLooks().value(name), kHtml,
                [=](Document &editor) { editor.tagSelectedLines(outer, item, closeItems); },
-               needsSelection ? std::function<bool()>(htmToCellsRule) : std::function<bool()>(htmBoldRule));
+               needsSelection ? std::function<bool()>(selectionActive) : std::function<bool()>(documentActive));
     }
     for (const html::EntityCommand &command : html::EntityCommands()) {
         const QString name = command.action.toString();
         const QString entity = command.name.toString();
         define(name, entityCommandLooks().value(name), kHtml,
-               [=](Document &editor) { editor.insertEntity(entity); }, htmBoldRule);
+               [=](Document &editor) { editor.insertEntity(entity); }, documentActive);
     }
 
-    define(QStringLiteral("htmColor"), {"Wstaw kolor...", "Wstaw kolor", {Ctrl(Qt::Key_K)}, "color-picker"}, kHtml,
+    define(QStringLiteral("htmColor"), {"Wstaw kolor...", "Wstaw kolor", {ctrl(Qt::Key_K)}, "color-picker"}, kHtml,
            [this](Document &editor) {
                const std::optional<QColor> chosen = prompts().color(this, m_commands->lastColour());
                if (!chosen)
@@ -183,28 +183,28 @@ void MainWindow::createHtmlActions()
                m_commands->setLastColour(*chosen);
                editor.insertText(html::HtmlColorText(*chosen));
            },
-           htmBoldRule);
+           documentActive);
 
     // Line transformations of the Edit menu.
     define(QStringLiteral("htmDelEmpty"), {"Usuń puste &linie", nullptr, {}, ""}, kEdit,
-           [](Document &editor) { editor.deleteEmptyLines(); }, htmBoldRule);
+           [](Document &editor) { editor.deleteEmptyLines(); }, documentActive);
     define(QStringLiteral("edtDoubleSpaces"), {"Usuń podwójne &spacje", NoHint, {}, ""}, kEdit,
-           [](Document &editor) { editor.removeDoubleSpaces(); }, htmBoldRule);
+           [](Document &editor) { editor.removeDoubleSpaces(); }, documentActive);
     define(QStringLiteral("edtClearMarks"), {"Usuń znaczniki &HTML", nullptr, {}, ""}, kEdit,
-           [](Document &editor) { editor.removeTags(); }, htmBoldRule);
-    define(QStringLiteral("edtMarksToUpper"), {"Znaczniki &wielkimi literami", nullptr, {CtrlShift(Qt::Key_Up)}, ""},
-           kEdit, [](Document &editor) { editor.setTagCase(true); }, htmBoldRule);
-    define(QStringLiteral("edtMarksToLower"), {"Znaczniki &małymi literami", nullptr, {CtrlShift(Qt::Key_Down)}, ""},
-           kEdit, [](Document &editor) { editor.setTagCase(false); }, htmBoldRule);
+           [](Document &editor) { editor.removeTags(); }, documentActive);
+    define(QStringLiteral("edtMarksToUpper"), {"Znaczniki &wielkimi literami", nullptr, {ctrlShift(Qt::Key_Up)}, ""},
+           kEdit, [](Document &editor) { editor.setTagCase(true); }, documentActive);
+    define(QStringLiteral("edtMarksToLower"), {"Znaczniki &małymi literami", nullptr, {ctrlShift(Qt::Key_Down)}, ""},
+           kEdit, [](Document &editor) { editor.setTagCase(false); }, documentActive);
     define(QStringLiteral("edtToUpper"), {"Zmień na &WIELKIE", NoHint, {}, "format-text-uppercase"}, kEdit,
-           [](Document &editor) { editor.selectionToUpperCase(); }, htmBoldRule);
+           [](Document &editor) { editor.selectionToUpperCase(); }, documentActive);
     define(QStringLiteral("edtToLower"), {"Zamień na &małe", NoHint, {}, "format-text-lowercase"}, kEdit,
-           [](Document &editor) { editor.selectionToLowerCase(); }, htmBoldRule);
-    define(QStringLiteral("edtAddIndent"), {"&Dodaj wcięcie", nullptr, {CtrlShift(Qt::Key_Right)}, "format-indent-more"},
-           kEdit, [](Document &editor) { editor.shiftIndent(4); }, htmBoldRule);
-    define(QStringLiteral("edtDelIndent"), {"&Usuń wcięcie", nullptr, {CtrlShift(Qt::Key_Left)}, "format-indent-less"},
-           kEdit, [](Document &editor) { editor.shiftIndent(-4); }, htmBoldRule);
-    define(QStringLiteral("edtWrapText"), {"Ustal długość linii...", nullptr, {CtrlShift(Qt::Key_L)}, "text-wrap"}, kEdit,
+           [](Document &editor) { editor.selectionToLowerCase(); }, documentActive);
+    define(QStringLiteral("edtAddIndent"), {"&Dodaj wcięcie", nullptr, {ctrlShift(Qt::Key_Right)}, "format-indent-more"},
+           kEdit, [](Document &editor) { editor.shiftIndent(4); }, documentActive);
+    define(QStringLiteral("edtDelIndent"), {"&Usuń wcięcie", nullptr, {ctrlShift(Qt::Key_Left)}, "format-indent-less"},
+           kEdit, [](Document &editor) { editor.shiftIndent(-4); }, documentActive);
+    define(QStringLiteral("edtWrapText"), {"Ustal długość linii...", nullptr, {ctrlShift(Qt::Key_L)}, "text-wrap"}, kEdit,
            [this](Document &editor) {
                const std::optional<QString> typed =
                    prompts().inputText(this, QStringLiteral("Ustal długość linii"),
@@ -212,34 +212,34 @@ void MainWindow::createHtmlActions()
                if (typed)
                    editor.wrapToLineLength(typedNumber(*typed));
            },
-           htmBoldRule);
-    define(QStringLiteral("edtGoToLine"), {"Przejdź do linii...", nullptr, {CtrlShift(Qt::Key_G)}, "go-jump"}, kEdit,
+           documentActive);
+    define(QStringLiteral("edtGoToLine"), {"Przejdź do linii...", nullptr, {ctrlShift(Qt::Key_G)}, "go-jump"}, kEdit,
            [this](Document &editor) {
                const std::optional<QString> typed = prompts().inputText(
                    this, QStringLiteral("Przejdź do linii"), QStringLiteral("Podaj numer linii:"), QStringLiteral("1"));
                if (typed)
                    editor.goToLine(typedNumber(*typed));
            },
-           htmBoldRule);
+           documentActive);
     define(QStringLiteral("edtInsertDateTime"), {"Wstaw &datę i czas", nullptr, {QKeySequence(Qt::Key_F5)}, "view-calendar-day"},
-           kEdit, [](Document &editor) { editor.insertDateTime(); }, htmBoldRule);
+           kEdit, [](Document &editor) { editor.insertDateTime(); }, documentActive);
     define(QStringLiteral("edtClearCode"), {"edtClearCode", nullptr, {}, "format-text-code"}, kEdit,
-           [](Document &editor) { editor.reformatCode(4); }, htmBoldRule);
+           [](Document &editor) { editor.reformatCode(4); }, documentActive);
 
     // Word clean-up and page snippets.
     define(QStringLiteral("htmClearWordTable"),
            {"Oczyść tabelę Worda", "&Oczyść tabelę Worda ze zbędnych znaczników", {}, "edit-clear-all"}, kHtml,
-           [](Document &editor) { editor.cleanWordTable(); }, htmBoldRule);
+           [](Document &editor) { editor.cleanWordTable(); }, documentActive);
     define(QStringLiteral("htmTemplate"), {"&Szkielet strony WWW", "Wstaw szkielet strony WWW", {}, "document-new-from-template"},
-           kHtml, [](Document &editor) { editor.insertPageSkeleton(); }, htmBoldRule);
+           kHtml, [](Document &editor) { editor.insertPageSkeleton(); }, documentActive);
     define(QStringLiteral("htmCSS"), {"&Odwołanie do arkusza CSS", "Wstaw odwołanie do arkusza stylów CSS", {}, "text-css"},
-           kHtml, [](Document &editor) { editor.insertStyleSheetLink(); }, htmBoldRule);
-    define(QStringLiteral("htmImportTable"), {"Definiuj/importuj tabelę...", "Definiuj/importuj tabelę", {Ctrl(Qt::Key_Y)}, "table"},
-           kHtml, [](Document &editor) { editor.insertTable(); }, htmBoldRule);
-    define(QStringLiteral("htmArchon"), {"Wstaw kotwicę...", "Wstaw kotwicę", {Ctrl(Qt::Key_J)}, "anchor"}, kHtml,
-           [](Document &editor) { editor.insertAnchor(); }, htmBoldRule);
-    define(QStringLiteral("htmLink"), {"Wstaw odnośnik...", "Wstaw odnośnik", {Ctrl(Qt::Key_M)}, "insert-link"}, kHtml,
-           [](Document &editor) { editor.insertLink(); }, htmBoldRule);
-    define(QStringLiteral("htmImage"), {"Wstaw obrazek...", "Wstaw obrazek", {Ctrl(Qt::Key_G)}, "insert-image"}, kHtml,
-           [](Document &editor) { editor.insertImage(); }, htmBoldRule);
+           kHtml, [](Document &editor) { editor.insertStyleSheetLink(); }, documentActive);
+    define(QStringLiteral("htmImportTable"), {"Definiuj/importuj tabelę...", "Definiuj/importuj tabelę", {ctrl(Qt::Key_Y)}, "table"},
+           kHtml, [](Document &editor) { editor.insertTable(); }, documentActive);
+    define(QStringLiteral("htmArchon"), {"Wstaw kotwicę...", "Wstaw kotwicę", {ctrl(Qt::Key_J)}, "anchor"}, kHtml,
+           [](Document &editor) { editor.insertAnchor(); }, documentActive);
+    define(QStringLiteral("htmLink"), {"Wstaw odnośnik...", "Wstaw odnośnik", {ctrl(Qt::Key_M)}, "insert-link"}, kHtml,
+           [](Document &editor) { editor.insertLink(); }, documentActive);
+    define(QStringLiteral("htmImage"), {"Wstaw obrazek...", "Wstaw obrazek", {ctrl(Qt::Key_G)}, "insert-image"}, kHtml,
+           [](Document &editor) { editor.insertImage(); }, documentActive);
 }

@@ -21,7 +21,7 @@ void MainWindow::createIntegrationActions()
 
     m_windowActions->defineAction({"actSetAsDefault", "Ustaw jako domyślny edytor HTML", "Ustaw jako domyślny edytor HTML",
                                 {}, "", QStringLiteral("File")},
-                               [this]() { actSetAsDefaultExecute(); });
+                               [this]() { setAsDefaultEditor(); });
     m_windowActions->defineAction({"actAboutProgram", "&Informacje o programie", "Pokaż informacje o programie",
                                 {QKeySequence(Qt::SHIFT | Qt::Key_F1)}, "help-about", QStringLiteral("Editing")},
                                [this]() {
@@ -30,7 +30,7 @@ void MainWindow::createIntegrationActions()
                                });
 }
 
-void MainWindow::actSetAsDefaultExecute()
+void MainWindow::setAsDefaultEditor()
 {
     const QMessageBox::StandardButton answer = prompts().ask(
         this, QStringLiteral("Ustaw jako edytor domyślny"),

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QAction;
+class QKeySequence;
 class QsciScintillaBase;
 class QWidget;
 struct HighlighterInfo;
@@ -42,5 +43,8 @@ public:
     // A command of the program by name (the editor's context menu offers some), and the
     // refresh of every command's enabled state before a menu opens.
     virtual QAction *action(const QString &name) const = 0;
+    // Whether the key belongs to a command of the program: the editor control then leaves it
+    // to the command.
+    virtual bool isCommandKey(const QKeySequence &key) const = 0;
     virtual void updateActions() = 0;
 };

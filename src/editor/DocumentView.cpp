@@ -39,6 +39,7 @@ DocumentView::DocumentView(QWidget *parent, DocumentList &documents) : QWidget(p
     m_editor->setObjectName(QStringLiteral("editorWidget"));
     layout->addWidget(m_editor);
     setFocusProxy(m_editor);
+    m_editor->setCommandKeyFilter([&documents](const QKeySequence &key) { return documents.shell().isCommandKey(key); });
 
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(QStringLiteral("m_contextMenu"));
@@ -94,12 +95,12 @@ int DocumentView::codePage() const
 
 int DocumentView::ownCodePage() const
 {
-    return m_editor->Tag;
+    return m_ownCodePage;
 }
 
 void DocumentView::setCodePage(int codePage)
 {
-    m_editor->Tag = codePage & 0xFF;
+    m_ownCodePage = codePage & 0xFF;
 }
 
 QTabWidget *DocumentView::hostingTabs() const

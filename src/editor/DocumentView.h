@@ -119,6 +119,7 @@ private:
     QMenu *m_contextMenu;
     std::shared_ptr<Document> m_document;
     bool m_empty = true;
+    int m_ownCodePage = 0; // 0, 1, 2 or 255
     bool m_continueFromCaret = false;
     const HighlighterInfo *m_highlighter = nullptr;
     TextLayout m_layout;

@@ -11,12 +11,6 @@
 #include <QKeyEvent>
 
 namespace {
-std::function<bool(const QKeySequence &)> &commandKeyFilter()
-{
-    static std::function<bool(const QKeySequence &)> filter;
-    return filter;
-}
-
 QKeySequence sequenceOf(const QKeyEvent *event)
 {
     return QKeySequence(event->keyCombination());
@@ -268,14 +262,14 @@ void EditorWidget::setShowSpecialChars(bool show)
 
 void EditorWidget::setCommandKeyFilter(std::function<bool(const QKeySequence &)> filter)
 {
-    commandKeyFilter() = std::move(filter);
+    m_commandKeyFilter = std::move(filter);
 }
 
 bool EditorWidget::event(QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
-        const auto &filter = commandKeyFilter();
+        const auto &filter = m_commandKeyFilter;
         if (filter && filter(sequenceOf(keyEvent))) {
             // Leave the key to the main window's command.
             keyEvent->ignore();
@@ -287,7 +281,7 @@ bool EditorWidget::event(QEvent *event)
 
 void EditorWidget::keyPressEvent(QKeyEvent *event)
 {
-    const auto &filter = commandKeyFilter();
+    const auto &filter = m_commandKeyFilter;
     if (filter && filter(sequenceOf(event))) {
         // A command key whose command is disabled does nothing in the editor either.
         event->ignore();

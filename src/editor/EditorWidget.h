@@ -10,16 +10,13 @@ class EditorWidget : public QsciScintilla {
 public:
     explicit EditorWidget(QWidget *parent = nullptr);
 
-    // The document's code page (0, 1, 2 or 255).
-    int Tag = 0;
-
     void setEditorFont(const QString &name, int pointSize);
     void setShowSpecialChars(bool show);
     bool showSpecialChars() const { return m_showSpecialChars; }
 
     // Decides whether a key belongs to a command of the main window; such keys are never
     // taken by the control's own bindings.
-    static void setCommandKeyFilter(std::function<bool(const QKeySequence &)> filter);
+    void setCommandKeyFilter(std::function<bool(const QKeySequence &)> filter);
 
     // Delivers a pending contentChanged now (before the event loop would).
     void flushContentChanged();
@@ -67,4 +64,5 @@ private:
     bool m_showSpecialChars = false;
     int m_marginLines = -1;
     BraceHighlight m_braces;
+    std::function<bool(const QKeySequence &)> m_commandKeyFilter;
 };

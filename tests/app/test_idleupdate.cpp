@@ -5,6 +5,7 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
+#include "app/IdleUpdates.h"
 #include "editor/EditorWidget.h"
 
 #include <QEventLoop>
@@ -30,7 +31,7 @@ int passesInASecondOfRest()
 {
     QObject owner;
     int passes = 0;
-    IdleHooks::add(&owner, [&passes]() { ++passes; });
+    IdleUpdates::add(&owner, [&passes]() { ++passes; });
     QEventLoop loop;
     QTimer::singleShot(1000, &loop, &QEventLoop::quit);
     loop.exec();

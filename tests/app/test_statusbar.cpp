@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
+#include "app/IdleUpdates.h"
 #include "editor/DocumentList.h"
 #include "editor/SciText.h"
 #include "editor/EditorWidget.h"
@@ -49,7 +50,7 @@ void typeText(QWidget *widget, const QString &text)
 
 void idle()
 {
-    IdleHooks::runNow();
+    IdleUpdates::runNow();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
+#include "app/IdleUpdates.h"
 #include "dialogs/Icons.h"
 #include "dialogs/ImageDialog.h"
 #include "dialogs/LinkDialog.h"
@@ -39,7 +40,7 @@ struct EditedPage {
     // Presses a key in the document, as a user does after the idle-time updates.
     void press(Qt::Key key) const
     {
-        IdleHooks::runNow();
+        IdleUpdates::runNow();
         QTest::keyClick(app.control(0), key, Qt::ControlModifier);
         MainWindowFixture::settle();
     }
@@ -477,7 +478,7 @@ void TestImageLinkDialogs::commandsHaveTheirMenuAndToolbarPlaces()
         Type(dialog, "Edit1", QStringLiteral("x.png"));
         return ClickInsert(dialog);
     });
-    IdleHooks::runNow();
+    IdleUpdates::runNow();
     QAction *item = nullptr;
     for (QAction *action : insertTag->actions())
         if (action->objectName() == QLatin1String("htmImage"))

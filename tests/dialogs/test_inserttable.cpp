@@ -5,6 +5,7 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
+#include "app/IdleUpdates.h"
 #include "dialogs/Icons.h"
 #include "dialogs/TableDialog.h"
 #include "dialogs/CodeView.h"
@@ -71,7 +72,7 @@ private slots:
             table.Button1->click();
             return dialog.result();
         });
-        IdleHooks::runNow();
+        IdleUpdates::runNow();
         QTest::keyClick(app.control(0), Qt::Key_Y, Qt::ControlModifier);
         MainWindowFixture::settle();
         QVERIFY(app.prompts.dialogs.empty());
@@ -108,7 +109,7 @@ private slots:
             table.Button4->click();
             return dialog.result();
         });
-        IdleHooks::runNow();
+        IdleUpdates::runNow();
         QTest::keyClick(app.control(0), Qt::Key_Y, Qt::ControlModifier);
         MainWindowFixture::settle();
         QCOMPARE(content(app), QStringLiteral("abc"));

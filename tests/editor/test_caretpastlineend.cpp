@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
+#include "app/IdleUpdates.h"
 #include "editor/SciText.h"
 #include "editor/EditorWidget.h"
 
@@ -35,7 +36,7 @@ struct Session {
     // Line and column as the status bar shows them.
     QString caret()
     {
-        IdleHooks::runNow();
+        IdleUpdates::runNow();
         return app.window().statusPanel(0)->text();
     }
 };

@@ -5,6 +5,7 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
+#include "app/IdleUpdates.h"
 #include "dialogs/SearchHistory.h"
 #include "dialogs/ReplaceQuestion.h"
 #include "dialogs/ReplaceDialog.h"
@@ -227,15 +228,15 @@ private slots:
         DocumentView *form = app.form(0);
         DialogSeen seen;
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("ab")}, &seen));
-        IdleHooks::runNow();
+        IdleUpdates::runNow();
         QTest::keyClick(form->editorWidget(), Qt::Key_F, Qt::ControlModifier);
         MainWindowFixture::settle();
         QCOMPARE(seen.title, QStringLiteral("Znajdź tekst"));
         QCOMPARE(selectionOf(form), (Selection{0, 2, 2}));
-        IdleHooks::runNow();
+        IdleUpdates::runNow();
         QTest::keyClick(form->editorWidget(), Qt::Key_F3);
         QCOMPARE(selectionOf(form), (Selection{3, 5, 5}));
-        IdleHooks::runNow();
+        IdleUpdates::runNow();
         QTest::keyClick(form->editorWidget(), Qt::Key_F3, Qt::ShiftModifier);
         QCOMPARE(selectionOf(form), (Selection{0, 2, 0}));
         QCOMPARE(form->text().text(), QStringLiteral("ab ab ab"));

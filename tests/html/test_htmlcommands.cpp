@@ -7,6 +7,7 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
+#include "app/IdleUpdates.h"
 #include "dialogs/Icons.h"
 #include "app/Commands.h"
 #include "editor/EditorWidget.h"
@@ -566,7 +567,7 @@ void TestHtmlCommands::shortcutsReachTheCommands()
     doc.set(QStringLiteral("abc"), 0, 3);
     EditorWidget *editor = app.control(0);
     // What the idle time between two key presses does: the commands' states are updated.
-    IdleHooks::runNow();
+    IdleUpdates::runNow();
     // Ctrl+I, Ctrl+Space and Ctrl+Enter are keys of the editor control too; the commands win.
     QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier);
     MainWindowFixture::settle();
@@ -577,12 +578,12 @@ void TestHtmlCommands::shortcutsReachTheCommands()
     MainWindowFixture::settle();
     QCOMPARE(doc.content(), QStringLiteral("<I>abc&nbsp;<BR>&lt;</I>"));
     doc.set(QStringLiteral("<i>x</i>"), 0, 0);
-    IdleHooks::runNow();
+    IdleUpdates::runNow();
     QTest::keyClick(editor, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
     MainWindowFixture::settle();
     QCOMPARE(doc.content(), QStringLiteral("<I>x</I>"));
     doc.set(QString(), 0, 0);
-    IdleHooks::runNow();
+    IdleUpdates::runNow();
     QTest::keyClick(editor, Qt::Key_F5);
     MainWindowFixture::settle();
     QVERIFY2(doc.content().contains(QDate::currentDate().toString(QStringLiteral("yyyy"))), qPrintable(doc.content()));

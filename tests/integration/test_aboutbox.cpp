@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
+#include "app/IdleUpdates.h"
 #include "integration/VersionInfo.h"
 #include "integration/AboutDialog.h"
 
@@ -64,7 +65,7 @@ private slots:
         MainWindowFixture app;
         QCOMPARE(app.window().windowTitle(), QStringLiteral("Vyn " VYN_VERSION));
         app.trigger(QStringLiteral("actFileNew"));
-        IdleHooks::runNow();
+        IdleUpdates::runNow();
         QCOMPARE(app.window().windowTitle(), QStringLiteral("Vyn " VYN_VERSION " "));
     }
 

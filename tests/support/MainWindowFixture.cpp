@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/ActionList.h"
+#include "app/IdleUpdates.h"
 #include "app/SettingsFile.h"
 #include "editor/EditorWidget.h"
 
@@ -56,7 +57,7 @@ QByteArray MainWindowFixture::readFile(const QString &path)
 
 bool MainWindowFixture::isEnabled(const QString &actionName)
 {
-    IdleHooks::runNow();
+    IdleUpdates::runNow();
     QAction *action = m_window->action(actionName);
     return action && action->isEnabled();
 }
