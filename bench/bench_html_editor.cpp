@@ -17,8 +17,8 @@
 #include "editor/Highlighters.h"
 #include "editor/SciText.h"
 #include "editor/EditorWidget.h"
-#include "editor/Document.h"
-#include "editor/DocumentView.h"
+#include "document/Document.h"
+#include "document/DocumentView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include "app/IdleUpdates.h"
 #include "app/MainWindow.h"
 #include "editor/EditorWidget.h"
-#include "editor/DocumentView.h"
+#include "document/DocumentView.h"
 
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>

@@ -11,7 +11,7 @@
 #include "app/CrashRecovery.h"
 #include "app/MainWindow.h"
 #include "editor/EditorWidget.h"
-#include "editor/DocumentView.h"
+#include "document/DocumentView.h"
 
 #include <QApplication>
 #include <QDir>

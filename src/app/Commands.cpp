@@ -2,8 +2,8 @@
 
 #include "dialogs/FileDialogs.h"
 #include "dialogs/Prompts.h"
-#include "editor/Document.h"
-#include "editor/DocumentList.h"
+#include "document/Document.h"
+#include "document/DocumentList.h"
 #include "integration/DocumentPrinter.h"
 
 #include <QApplication>

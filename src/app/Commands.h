@@ -7,7 +7,7 @@
 #include "app/ActionList.h"
 #include "app/RecentFiles.h"
 #include "app/UntitledNumbers.h"
-#include "editor/DocumentShell.h"
+#include "document/DocumentShell.h"
 #include "editor/HighlighterInfo.h"
 
 #include <QColor>

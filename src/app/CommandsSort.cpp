@@ -2,7 +2,7 @@
 // document and need a selection.
 
 #include "app/Commands.h"
-#include "editor/Document.h"
+#include "document/Document.h"
 
 void Commands::createSortActions()
 {

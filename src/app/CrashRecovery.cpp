@@ -2,11 +2,11 @@
 
 #include "dialogs/Prompts.h"
 #include "app/MainWindow.h"
-#include "editor/DocumentList.h"
+#include "document/DocumentList.h"
 #include "editor/DocumentFileReading.h"
 #include "editor/RecoveryCopy.h"
 #include "editor/EditorWidget.h"
-#include "editor/DocumentView.h"
+#include "document/DocumentView.h"
 #include "encoding/RegularFile.h"
 
 #include <QCoreApplication>

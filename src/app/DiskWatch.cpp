@@ -2,10 +2,10 @@
 
 #include "dialogs/DiskChangeQuestion.h"
 #include "dialogs/Prompts.h"
-#include "editor/Document.h"
-#include "editor/DocumentList.h"
+#include "document/Document.h"
+#include "document/DocumentList.h"
 #include "editor/EditorWidget.h"
-#include "editor/DocumentView.h"
+#include "document/DocumentView.h"
 
 #include <QApplication>
 #include <QDir>

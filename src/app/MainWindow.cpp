@@ -4,10 +4,10 @@
 #include "dialogs/Icons.h"
 #include "dialogs/Prompts.h"
 #include "app/Commands.h"
-#include "editor/DocumentList.h"
+#include "document/DocumentList.h"
 #include "app/DiskWatch.h"
 #include "integration/VersionInfo.h"
-#include "editor/DocumentView.h"
+#include "document/DocumentView.h"
 #include "editor/EditorWidget.h"
 #include "encoding/RegularFile.h"
 #include "integration/ProjectFile.h"
@@ -313,7 +313,7 @@ void MainWindow::buildMenusAndToolbars()
         bar->setIconSize(QSize(20, 20));
         bar->setMovable(false);
         addToolBar(Qt::TopToolBarArea, bar);
-        if (layout.name != QLatin1String("ToolBar1"))
+        if (layout.name != QLatin1String("editToolBar"))
             insertToolBarBreak(bar);
         fillToolbar(bar, layout.entries);
         // A toolbar none of whose commands exist yet takes no room.

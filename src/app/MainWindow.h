@@ -5,8 +5,8 @@
 #include "app/ActionList.h"
 #include "app/MainMenuLayout.h"
 #include "app/Commands.h"
-#include "editor/Document.h"
-#include "editor/DocumentList.h"
+#include "document/Document.h"
+#include "document/DocumentList.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -78,7 +78,7 @@ public:
     // Gives the shared editor font (name and size) to every open document.
     void applyEditorFont();
 
-    // The status bar's panels 0 to 3.
+    // The status bar's panels: 0 caret, 1 modified, 2 mode, 3 size.
     QLabel *statusPanel(int index) const { return m_statusPanels.value(index); }
     // What the idle-time update of the status bar does (also run by tests).
     void updateStatusBar();

@@ -164,7 +164,7 @@ void MainWindow::createRecentFilesItems()
 {
     for (int i = 1; i <= StoredRecentFileCount; ++i) {
         auto *item = new QAction(QStringLiteral("[MRU%1]").arg(i), this);
-        item->setObjectName(QStringLiteral("miFileMRU%1").arg(i));
+        item->setObjectName(QStringLiteral("recentFile%1").arg(i));
         item->setIcon(vynIcon(QStringLiteral("text-html")));
         connect(item, &QAction::triggered, this, [this, item]() { openRecentFile(item); });
         m_recentFileActions[i] = item;

@@ -5,7 +5,7 @@
 #include "app/MainWindow.h"
 
 #include "app/StatusBarText.h"
-#include "editor/DocumentList.h"
+#include "document/DocumentList.h"
 #include "integration/VersionInfo.h"
 
 #include <QEvent>
@@ -67,8 +67,10 @@ void MainWindow::createStatusBarActions()
                   {editorModeText(true, false), editorModeText(false, false), editorModeText(false, true)}),
         makePanel(statusBar(), 50, Qt::AlignLeft, {}),
     };
+    const QStringList names = {QStringLiteral("caretPanel"), QStringLiteral("modifiedPanel"), QStringLiteral("modePanel"),
+                               QStringLiteral("sizePanel")};
     for (int i = 0; i < m_statusPanels.size(); ++i) {
-        m_statusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        m_statusPanels[i]->setObjectName(names.at(i));
         // The last panel takes the rest of the bar.
         statusBar()->addWidget(m_statusPanels[i], i == m_statusPanels.size() - 1 ? 1 : 0);
     }

@@ -4,7 +4,7 @@
 #include "dialogs/Icons.h"
 #include "app/Commands.h"
 #include "editor/EditorWidget.h"
-#include "editor/DocumentView.h"
+#include "document/DocumentView.h"
 #include "integration/VersionInfo.h"
 
 #include <QApplication>

@@ -12,16 +12,16 @@
 namespace {
 
 // Each switch and the toolbar it shows. The second switch shows the third toolbar from
-// the top, ToolBar4, and the third one ToolBar2.
+// the top (formatToolBar), and the third one the second (htmlToolBar).
 struct ToolbarSwitch {
     const char *action;
     const char *caption;
     const char *toolbar;
 };
 constexpr ToolbarSwitch ToolbarSwitches[] = {
-    {"vwToolbar1", "Edycja ogólna", "ToolBar1"},
-    {"vwToolbar2", "Format i formularze", "ToolBar4"},
-    {"vwToolbar3", "Znaczniki HTML", "ToolBar2"},
+    {"vwToolbar1", "Edycja ogólna", "editToolBar"},
+    {"vwToolbar2", "Format i formularze", "formatToolBar"},
+    {"vwToolbar3", "Znaczniki HTML", "htmlToolBar"},
 };
 
 } // namespace

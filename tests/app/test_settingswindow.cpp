@@ -85,7 +85,7 @@ void TestSettingsWindow::firstStartUsesTheDefaults()
     QVERIFY(!w.statusBar()->isHidden());
     for (const char *name : {"vwToolbar1", "vwToolbar2", "vwToolbar3"})
         QVERIFY2(w.action(QString::fromLatin1(name))->isChecked(), name);
-    QVERIFY(!w.toolBar(QStringLiteral("ToolBar1"))->isHidden());
+    QVERIFY(!w.toolBar(QStringLiteral("editToolBar"))->isHidden());
     QCOMPARE(app.window().commands().editorFont().family(), QStringLiteral("Courier New"));
     QCOMPARE(app.window().commands().editorFont().pointSize(), 9);
     QCOMPARE(app.window().commands().workFolder(), QDir::currentPath());
@@ -190,7 +190,7 @@ void TestSettingsWindow::hiddenToolbarsAndStatusBarComeBackHidden()
         QVERIFY(app.trigger(QStringLiteral("vwToolbar3")));  // "Znaczniki HTML"
         QVERIFY(app.trigger(QStringLiteral("vwToolbar1")));  // "Edycja ogólna"
         QVERIFY(app.trigger(QStringLiteral("actViewStatusbar")));
-        QVERIFY(app.window().toolBar(QStringLiteral("ToolBar1"))->isHidden());
+        QVERIFY(app.window().toolBar(QStringLiteral("editToolBar"))->isHidden());
     }
     const QByteArray bytes = MainWindowFixture::readFile(ini);
     QVERIFY(bytes.contains("\nShowHTMLToolBar=0\n"));
@@ -201,16 +201,16 @@ void TestSettingsWindow::hiddenToolbarsAndStatusBarComeBackHidden()
     MainWindowFixture again({}, ini);
     auto &w = again.window();
     QVERIFY(!w.action(QStringLiteral("vwToolbar3"))->isChecked());
-    QVERIFY(w.toolBar(QStringLiteral("ToolBar2"))->isHidden());
+    QVERIFY(w.toolBar(QStringLiteral("htmlToolBar"))->isHidden());
     QVERIFY(!w.action(QStringLiteral("vwToolbar1"))->isChecked());
-    QVERIFY(w.toolBar(QStringLiteral("ToolBar1"))->isHidden());
+    QVERIFY(w.toolBar(QStringLiteral("editToolBar"))->isHidden());
     QVERIFY(w.action(QStringLiteral("vwToolbar2"))->isChecked());
     QVERIFY(w.statusBar()->isHidden());
     QVERIFY(again.isEnabled(QStringLiteral("actViewStatusbar"))); // runs its update
     QVERIFY(!w.action(QStringLiteral("actViewStatusbar"))->isChecked());
     // and they come back
     QVERIFY(again.trigger(QStringLiteral("vwToolbar1")));
-    QVERIFY(!w.toolBar(QStringLiteral("ToolBar1"))->isHidden());
+    QVERIFY(!w.toolBar(QStringLiteral("editToolBar"))->isHidden());
 }
 
 void TestSettingsWindow::workPathIsReadAndWrittenBack()

@@ -4,7 +4,7 @@
 
 #include "app/ActionList.h"
 #include "app/IdleUpdates.h"
-#include "editor/DocumentList.h"
+#include "document/DocumentList.h"
 #include "editor/SciText.h"
 #include "editor/EditorWidget.h"
 
@@ -86,13 +86,13 @@ void TestStatusBar::panelsLayout()
     // the last panel takes the rest of the bar
     QVERIFY(w.statusPanel(3)->width() > w.statusBar()->width() / 3);
     // the character-code field sits on the first toolbar
-    QCOMPARE(w.characterCodeLabel()->parentWidget(), static_cast<QWidget *>(w.toolBar(QStringLiteral("ToolBar1"))));
+    QCOMPARE(w.characterCodeLabel()->parentWidget(), static_cast<QWidget *>(w.toolBar(QStringLiteral("editToolBar"))));
     QCOMPARE(w.characterCodeLabel()->text(), QStringLiteral("65  "));
     QCOMPARE(w.characterField()->text(), QStringLiteral("A"));
     QCOMPARE(w.characterCodeLabel()->toolTip(), QStringLiteral("Kod ASCII"));
     // a command's hint (hovering a button or a menu item) never takes the panels' place
     QStatusTipEvent tip(QStringLiteral("Otwórz z pliku"));
-    QCoreApplication::sendEvent(w.toolBar(QStringLiteral("ToolBar1")), &tip);
+    QCoreApplication::sendEvent(w.toolBar(QStringLiteral("editToolBar")), &tip);
     QCOMPARE(w.statusBar()->currentMessage(), QString());
     QVERIFY(w.statusPanel(0)->isVisible());
 }

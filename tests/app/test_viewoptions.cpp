@@ -53,9 +53,9 @@ void TestViewOptions::toolbarSwitchesCross()
 {
     MainWindowFixture app;
     auto &w = app.window();
-    QToolBar *edit = w.toolBar(QStringLiteral("ToolBar1"));
-    QToolBar *format = w.toolBar(QStringLiteral("ToolBar4"));
-    QToolBar *html = w.toolBar(QStringLiteral("ToolBar2"));
+    QToolBar *edit = w.toolBar(QStringLiteral("editToolBar"));
+    QToolBar *format = w.toolBar(QStringLiteral("formatToolBar"));
+    QToolBar *html = w.toolBar(QStringLiteral("htmlToolBar"));
     ensureContent(format);
     ensureContent(html);
     QCOMPARE(w.action(QStringLiteral("vwToolbar1"))->text(), QStringLiteral("Edycja ogólna"));
@@ -91,7 +91,7 @@ void TestViewOptions::toolbarSwitchesInMenuAndPopup()
     QCOMPARE(actionNames(submenu), switches);
     QCOMPARE(actionNames(w.toolbarsMenu()), switches);
     // a right click on a toolbar offers the popup
-    QToolBar *edit = w.toolBar(QStringLiteral("ToolBar1"));
+    QToolBar *edit = w.toolBar(QStringLiteral("editToolBar"));
     emit edit->customContextMenuRequested(QPoint(5, 5));
     QVERIFY(w.toolbarsMenu()->isVisible());
     w.toolbarsMenu()->hide();

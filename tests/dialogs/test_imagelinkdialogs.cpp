@@ -458,7 +458,7 @@ void TestImageLinkDialogs::commandsHaveTheirMenuAndToolbarPlaces()
         inMenu << action->objectName();
     QVERIFY(inMenu.join(u' ').contains(QStringLiteral("htmArchon htmLink htmImage htmColor")));
     QStringList onBar;
-    for (QAction *action : app.window().toolBar(QStringLiteral("ToolBar2"))->actions())
+    for (QAction *action : app.window().toolBar(QStringLiteral("htmlToolBar"))->actions())
         onBar << action->objectName();
     QVERIFY(onBar.join(u' ').startsWith(QStringLiteral("htmArchon htmLink htmImage htmColor")));
     for (const char *name : {"htmImage", "htmLink"}) {

@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(command->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
         QVERIFY(!command->icon().isNull());
         QVERIFY(app.window().menuNamed(QStringLiteral("mTable"))->actions().contains(command));
-        const QList<QAction *> tools = app.window().toolBar(QStringLiteral("ToolBar2"))->actions();
+        const QList<QAction *> tools = app.window().toolBar(QStringLiteral("htmlToolBar"))->actions();
         QCOMPARE(tools.indexOf(command) + 1, tools.indexOf(app.window().action(QStringLiteral("htmTable"))));
         // Without a document there is nowhere to put a table.
         QVERIFY(!app.isEnabled(QStringLiteral("htmImportTable")));

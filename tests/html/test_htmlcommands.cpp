@@ -602,14 +602,14 @@ void TestHtmlCommands::commandsHaveTheirPlaces()
         QVERIFY2(inMenus.contains(name), qPrintable(name + QStringLiteral(" not in a menu")));
     }
     // The second toolbar's symbol button opens the symbol menu.
-    QToolBar *tags = app.window().toolBar(QStringLiteral("ToolBar2"));
+    QToolBar *tags = app.window().toolBar(QStringLiteral("htmlToolBar"));
     QVERIFY(tags);
     auto *symbols = tags->findChild<QToolButton *>(QStringLiteral("mSymbolsButton"));
     QVERIFY(symbols);
     QVERIFY(symbols->menu());
     QCOMPARE(MenuActionNames(symbols->menu()).first(), QStringLiteral("htmNBSP"));
     // Every visible toolbar button of these commands shows an icon.
-    for (const char *bar : {"ToolBar1", "ToolBar2", "ToolBar4"}) {
+    for (const char *bar : {"editToolBar", "htmlToolBar", "formatToolBar"}) {
         for (QAction *action : app.window().toolBar(QString::fromLatin1(bar))->actions()) {
             if (action->isSeparator() || !(HtmlCommandNames + SelectionCommandNames).contains(action->objectName()))
                 continue;

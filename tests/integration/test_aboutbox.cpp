@@ -100,7 +100,7 @@ private slots:
             QCOMPARE(help->actions().last(), about);
             help->actions().last()->trigger();
         } else {
-            QToolBar *bar = app.window().toolBar(QStringLiteral("ToolBar1"));
+            QToolBar *bar = app.window().toolBar(QStringLiteral("editToolBar"));
             QCOMPARE(bar->actions().last(), about);
             bar->widgetForAction(about)->setFocus();
             QTest::mouseClick(bar->widgetForAction(about), Qt::LeftButton);

@@ -4,7 +4,7 @@
 
 #include "ScriptedPrompts.h"
 #include "app/MainWindow.h"
-#include "editor/DocumentView.h"
+#include "document/DocumentView.h"
 
 #include <QTemporaryDir>
 #include <memory>

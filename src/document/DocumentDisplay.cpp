@@ -1,9 +1,9 @@
 // The document's part in the view options.
 
-#include "editor/Document.h"
+#include "document/Document.h"
 
-#include "editor/DocumentShell.h"
-#include "editor/DocumentView.h"
+#include "document/DocumentShell.h"
+#include "document/DocumentView.h"
 #include "editor/EditorWidget.h"
 
 #include <QTabWidget>

@@ -2,10 +2,10 @@
 // through the text adapter, lets a plain text function do the work and writes the result
 // back as one undoable step.
 
-#include "editor/Document.h"
+#include "document/Document.h"
 
-#include "editor/DocumentShell.h"
-#include "editor/DocumentView.h"
+#include "document/DocumentShell.h"
+#include "document/DocumentView.h"
 
 #include "dialogs/Prompts.h"
 #include "encoding/CodePageNames.h"

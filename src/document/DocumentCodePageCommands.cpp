@@ -1,10 +1,10 @@
 // The document's code-page operations: recoding its bytes, changing its code page (with the
 // charset of its META line), and detecting the code page its text declares.
 
-#include "editor/Document.h"
+#include "document/Document.h"
 
-#include "editor/DocumentShell.h"
-#include "editor/DocumentView.h"
+#include "document/DocumentShell.h"
+#include "document/DocumentView.h"
 
 #include "encoding/CodePageNames.h"
 #include "encoding/ByteRecoding.h"

@@ -1,12 +1,12 @@
 // A document seen as a page: in the preview tab and in the desktop's program for its file.
 // Both show the file as it is on disk; neither saves the document.
 
-#include "editor/Document.h"
+#include "document/Document.h"
 
-#include "editor/DocumentView.h"
+#include "document/DocumentView.h"
 
 #include "dialogs/Prompts.h"
-#include "editor/DocumentShell.h"
+#include "document/DocumentShell.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "editor/DocumentTab.h"
+#include "document/DocumentTab.h"
 
 #include <QVBoxLayout>
 

@@ -1,9 +1,9 @@
-#include "editor/DocumentList.h"
+#include "document/DocumentList.h"
 
 #include "dialogs/Icons.h"
-#include "editor/Document.h"
-#include "editor/DocumentTab.h"
-#include "editor/DocumentView.h"
+#include "document/Document.h"
+#include "document/DocumentTab.h"
+#include "document/DocumentView.h"
 #include "editor/EditorWidget.h"
 
 #include <QLayout>

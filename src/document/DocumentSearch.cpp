@@ -1,10 +1,10 @@
 // Search and replace in a document: the search operations of Document, the search and
 // replace dialogs, repeated searches, and the question asked for every occurrence.
 
-#include "editor/Document.h"
+#include "document/Document.h"
 
-#include "editor/DocumentShell.h"
-#include "editor/DocumentView.h"
+#include "document/DocumentShell.h"
+#include "document/DocumentView.h"
 
 #include "dialogs/Prompts.h"
 #include "dialogs/SearchHistory.h"

@@ -1,10 +1,10 @@
 // The document operations that ask a dialog for the mark-up to put in place of the
 // selection: the image, link and table dialogs.
 
-#include "editor/Document.h"
+#include "document/Document.h"
 
-#include "editor/DocumentShell.h"
-#include "editor/DocumentView.h"
+#include "document/DocumentShell.h"
+#include "document/DocumentView.h"
 
 #include "dialogs/Prompts.h"
 #include "dialogs/ImageDialog.h"

@@ -1,14 +1,14 @@
 // The document and its file on disk: loading the file's version again after another
 // program changed it, and asking before a save overwrites such a change.
 
-#include "editor/Document.h"
+#include "document/Document.h"
 
-#include "editor/DocumentShell.h"
-#include "editor/DocumentView.h"
+#include "document/DocumentShell.h"
+#include "document/DocumentView.h"
 
 #include "dialogs/DiskChangeQuestion.h"
 #include "dialogs/Prompts.h"
-#include "editor/DocumentList.h"
+#include "document/DocumentList.h"
 #include "editor/DocumentFileReading.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "editor/Document.h"
+#include "document/Document.h"
 
 #include "dialogs/Prompts.h"
 #include "editor/CaretColumn.h"
-#include "editor/DocumentShell.h"
-#include "editor/DocumentView.h"
+#include "document/DocumentShell.h"
+#include "document/DocumentView.h"
 #include "editor/EditorWidget.h"
 
 #include "encoding/CodePageNames.h"
