@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QSaveFile>
 #include <QStatusBar>
-#include <QTabWidget> // frmEditor.h needs the complete type
+#include <QTabWidget>
 #include <algorithm>
 #include <chrono>
 #include <limits>

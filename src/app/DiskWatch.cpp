@@ -12,7 +12,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
-#include <QTabWidget> // frmEditor.h needs the complete type
+#include <QTabWidget>
 #include <QWidget>
 
 namespace {

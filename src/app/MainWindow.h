@@ -3,8 +3,8 @@
 // the code tab, and the preview tab beside it at the bottom; the opening of documents.
 
 #include "app/ActionList.h"
-#include "app/MainMenuLayout.h"
 #include "app/Commands.h"
+#include "app/MainMenuLayout.h"
 #include "document/Document.h"
 #include "document/DocumentList.h"
 
@@ -13,7 +13,6 @@
 
 #include <array>
 
-class DocumentList;
 class PreviewBrowser;
 class QLabel;
 class QLineEdit;
@@ -30,7 +29,7 @@ public:
     ~MainWindow() override;
 
     Commands &commands() const { return *m_commands; }
-    DocumentList &documents() const;
+    DocumentList &documents() const { return m_commands->documents(); }
     // The documents' tabs (over the code tab) and the two tabs at the bottom, code and preview.
     QTabWidget *documentTabs() const { return m_documentTabs; }
     QTabWidget *mainTabs() const { return m_mainTabs; }
@@ -60,7 +59,7 @@ public:
     bool loadProject(const QString &fileName);
     std::shared_ptr<Document> createDocument();
 
-    // Any command of the main window or of the command module, by name.
+    // Any command of the main window or of the document commands, by name.
     QAction *action(const QString &name) const;
     QMenu *menuNamed(const QString &name) const;
     QToolBar *toolBar(const QString &name) const;

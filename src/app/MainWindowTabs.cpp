@@ -76,11 +76,6 @@ std::shared_ptr<Document> MainWindow::createDocument()
     return documents().createTab(m_documentTabs);
 }
 
-DocumentList &MainWindow::documents() const
-{
-    return m_commands->documents();
-}
-
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);

@@ -12,7 +12,7 @@
 #include "encoding/CodePageCommand.h"
 #include "encoding/CodePages.h"
 
-#include <QTabWidget> // frmEditor.h needs the complete type
+#include <QTabWidget>
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "editor/DocumentFileReading.h"
 
 #include <QDir>
-#include <QTabWidget> // frmEditor.h needs the complete type
+#include <QTabWidget>
 
 void DocumentView::setDiskStamp(const QString &path, const DiskFileStamp &stamp)
 {

@@ -20,7 +20,7 @@ const HighlighterInfo &Css();
 const HighlighterInfo &Php();
 const HighlighterInfo &JavaScript();
 const HighlighterInfo &Xml();
-// The command module's highlighter components in their order: CSS, HTML, JavaScript, PHP, XML.
+// The highlighters that documents choose from, in their order: CSS, HTML, JavaScript, PHP, XML.
 QList<const HighlighterInfo *> components();
 } // namespace Highlighter
 

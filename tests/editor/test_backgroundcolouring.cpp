@@ -124,6 +124,13 @@ void BackgroundColouringTest::assistiveToolsGetTheTextInterfaceOnceActive()
     app.focusDocument(0);
     EditorWidget *control = app.control(0);
 
+    // Until a tool listens, the control offers no text interface: nothing asks it for the
+    // whole text of a large page.
+    QVERIFY(!QAccessible::isActive());
+    QAccessibleInterface *plain = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(plain);
+    QVERIFY(!plain->textInterface());
+
     QAccessible::setActive(true);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
     QVERIFY(accessible);
