@@ -8,15 +8,15 @@
 // Search state shared by all documents; not saved between runs. Every field starts false
 // or empty.
 struct LastSearch {
-    bool Backwards = false;      // direction chosen in the dialog
-    bool MatchCase = false;
-    bool FromCaret = false;      // a search started from the dialog begins at the caret
-    bool SelectionOnly = false;
-    bool WholeWords = false;
-    QString Text;                // the last search text
-    QString TextHistory;         // entered search texts, newest first, CR LF joined
-    QString Replacement;         // the last replacement (may be empty)
-    QString ReplacementHistory;  // entered non-empty replacements, newest first, CR LF joined
+    bool backwards = false;      // direction chosen in the dialog
+    bool matchCase = false;
+    bool fromCaret = false;      // a search started from the dialog begins at the caret
+    bool selectionOnly = false;
+    bool wholeWords = false;
+    QString text;                // the last search text
+    QString textHistory;         // entered search texts, newest first, CR LF joined
+    QString replacement;         // the last replacement (may be empty)
+    QString replacementHistory;  // entered non-empty replacements, newest first, CR LF joined
 };
 
 // The one instance shared by every document of this run.

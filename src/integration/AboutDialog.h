@@ -24,22 +24,22 @@ public:
     AboutDialog(const VersionInfo &versionInfo, QWidget *owner,
                const ProgramCredits &credits = ProgramCredits::fromBuild());
 
-    QLabel *Image1;
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label4;
-    QLabel *Label5;
-    QLabel *Label6;
-    QLabel *Label7;
-    QPushButton *Button1;
-
     // A new mail to the author, with the program's name as its subject.
-    void Label5Click();
+    void writeToAuthor();
     // The program's web page in the default browser.
-    void Label7Click();
+    void openHomePage();
 
 private:
+    QLabel *m_iconLabel;
+    QLabel *m_nameLabel;
+    QLabel *m_versionLabel;
+    QLabel *m_termsLabel;
+    QLabel *m_authorCaption;
+    QLabel *m_authorLink;
+    QLabel *m_homePageCaption;
+    QLabel *m_homePageLink;
+    QPushButton *m_closeButton;
+
     ProgramCredits m_credits;
 };
 

@@ -91,27 +91,27 @@ void TestImageLinkDialogs::imageDialogByKeyWritesTheTag()
     bool inspected = false;
     app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Wstaw grafikę"));
-        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"})
+        for (const char *name : {"fileNameField", "altField", "widthField", "heightField", "verticalSpaceField", "horizontalSpaceField", "borderField"})
             QVERIFY2(Child<QLineEdit>(dialog, name), name);
-        QVERIFY(Child<QPushButton>(dialog, "WinButton1"));
-        QVERIFY(Child<QGroupBox>(dialog, "GroupBox1"));
-        QVERIFY(Child<PicturePreview>(dialog, "AdvPicture1"));
-        QCOMPARE(Child<QPushButton>(dialog, "Button1")->text(), QStringLiteral("&Wstaw"));
-        QCOMPARE(Child<QPushButton>(dialog, "Button2")->text(), QStringLiteral("&Anuluj"));
-        QCOMPARE(Items(Child<QComboBox>(dialog, "ComboBox1")),
+        QVERIFY(Child<QPushButton>(dialog, "browseButton"));
+        QVERIFY(Child<QGroupBox>(dialog, "attributesGroup"));
+        QVERIFY(Child<PicturePreview>(dialog, "preview"));
+        QCOMPARE(Child<QPushButton>(dialog, "insertButton")->text(), QStringLiteral("&Wstaw"));
+        QCOMPARE(Child<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("&Anuluj"));
+        QCOMPARE(Items(Child<QComboBox>(dialog, "alignmentBox")),
                  QStringList({"left", "center", "right", "top", "middle", "bottom", "baseline", "texttop", ""}));
-        QVERIFY(!Child<QComboBox>(dialog, "ComboBox1")->isEditable());
-        QVERIFY(Child<QCheckBox>(dialog, "CheckBox1")->isChecked());
-        QCOMPARE(Text(dialog, "Edit2"), QStringLiteral("Mapa"));
-        QCOMPARE(Text(dialog, "Edit7"), QStringLiteral("0"));
-        QCOMPARE(Text(dialog, "Edit1"), QString());
-        QCOMPARE(Child<QComboBox>(dialog, "ComboBox1")->currentIndex(), -1);
-        QCOMPARE(dialog.focusWidget(), Child<QLineEdit>(dialog, "Edit1"));
+        QVERIFY(!Child<QComboBox>(dialog, "alignmentBox")->isEditable());
+        QVERIFY(Child<QCheckBox>(dialog, "slashesBox")->isChecked());
+        QCOMPARE(Text(dialog, "altField"), QStringLiteral("Mapa"));
+        QCOMPARE(Text(dialog, "borderField"), QStringLiteral("0"));
+        QCOMPARE(Text(dialog, "fileNameField"), QString());
+        QCOMPARE(Child<QComboBox>(dialog, "alignmentBox")->currentIndex(), -1);
+        QCOMPARE(dialog.focusWidget(), Child<QLineEdit>(dialog, "fileNameField"));
         inspected = true;
-        Type(dialog, "Edit1", QStringLiteral("img\\mapa.png"));
-        Type(dialog, "Edit7", QStringLiteral("007"));
-        Type(dialog, "Edit6", QStringLiteral("5"));
-        Child<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(0);
+        Type(dialog, "fileNameField", QStringLiteral("img\\mapa.png"));
+        Type(dialog, "borderField", QStringLiteral("007"));
+        Type(dialog, "horizontalSpaceField", QStringLiteral("5"));
+        Child<QComboBox>(dialog, "alignmentBox")->setCurrentIndex(0);
     }));
     doc.press(Qt::Key_G);
     QVERIFY(inspected);
@@ -128,16 +128,16 @@ void TestImageLinkDialogs::imageDialogCancelAndEscChangeNothing()
     EditedPage doc{app};
     doc.set(QStringLiteral("abc"), 0, 3);
     app.prompts.dialogs.push_back([](QDialog &dialog) {
-        Type(dialog, "Edit1", QStringLiteral("a.gif"));
-        Child<QPushButton>(dialog, "Button2")->click();
+        Type(dialog, "fileNameField", QStringLiteral("a.gif"));
+        Child<QPushButton>(dialog, "cancelButton")->click();
         return dialog.result();
     });
     QVERIFY(app.trigger(QStringLiteral("htmImage")));
     bool closedByEsc = false;
     app.prompts.dialogs.push_back([&](QDialog &dialog) {
         dialog.show();
-        Type(dialog, "Edit1", QStringLiteral("a.gif"));
-        QTest::keyClick(Child<QLineEdit>(dialog, "Edit1"), Qt::Key_Escape);
+        Type(dialog, "fileNameField", QStringLiteral("a.gif"));
+        QTest::keyClick(Child<QLineEdit>(dialog, "fileNameField"), Qt::Key_Escape);
         closedByEsc = !dialog.isVisible();
         return dialog.result();
     });
@@ -151,8 +151,8 @@ void TestImageLinkDialogs::imageDialogCancelAndEscChangeNothing()
     // Enter in a field confirms with "&Wstaw".
     app.prompts.dialogs.push_back([](QDialog &dialog) {
         dialog.show();
-        Type(dialog, "Edit1", QStringLiteral("a.gif"));
-        QTest::keyClick(Child<QLineEdit>(dialog, "Edit1"), Qt::Key_Return);
+        Type(dialog, "fileNameField", QStringLiteral("a.gif"));
+        QTest::keyClick(Child<QLineEdit>(dialog, "fileNameField"), Qt::Key_Return);
         return dialog.isVisible() ? -1 : dialog.result();
     });
     doc.press(Qt::Key_G);
@@ -166,22 +166,22 @@ void TestImageLinkDialogs::imageDialogResetsItsFieldsAndKeepsTheSlashOption()
     openDocument(app, false);
     EditedPage doc{app};
     app.prompts.dialogs.push_back([](QDialog &dialog) {
-        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"})
+        for (const char *name : {"fileNameField", "altField", "widthField", "heightField", "verticalSpaceField", "horizontalSpaceField", "borderField"})
             Type(dialog, name, QStringLiteral("9"));
-        Child<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(2);
-        Child<QCheckBox>(dialog, "CheckBox1")->setChecked(false);
+        Child<QComboBox>(dialog, "alignmentBox")->setCurrentIndex(2);
+        Child<QCheckBox>(dialog, "slashesBox")->setChecked(false);
         return int(QDialog::Rejected);
     });
     doc.press(Qt::Key_G);
     bool reset = false;
     app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
-        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"})
+        for (const char *name : {"fileNameField", "altField", "widthField", "heightField", "verticalSpaceField", "horizontalSpaceField"})
             QCOMPARE(Text(dialog, name), QString());
-        QCOMPARE(Text(dialog, "Edit7"), QStringLiteral("0"));
-        QCOMPARE(Child<QComboBox>(dialog, "ComboBox1")->currentIndex(), -1);
-        QVERIFY(!Child<QCheckBox>(dialog, "CheckBox1")->isChecked());
+        QCOMPARE(Text(dialog, "borderField"), QStringLiteral("0"));
+        QCOMPARE(Child<QComboBox>(dialog, "alignmentBox")->currentIndex(), -1);
+        QVERIFY(!Child<QCheckBox>(dialog, "slashesBox")->isChecked());
         reset = true;
-        Type(dialog, "Edit1", QStringLiteral("C:\\img\\a.gif"));
+        Type(dialog, "fileNameField", QStringLiteral("C:\\img\\a.gif"));
     }));
     doc.press(Qt::Key_G);
     QVERIFY(reset);
@@ -196,18 +196,18 @@ void TestImageLinkDialogs::linkDialogByKeyWritesTheElement()
     bool inspected = false;
     app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Wstaw odnośnik"));
-        for (const char *name : {"Edit1", "Edit2"})
+        for (const char *name : {"linkTextField", "hintField"})
             QVERIFY2(Child<QLineEdit>(dialog, name), name);
-        QVERIFY(Child<QPushButton>(dialog, "WinButton1"));
-        QVERIFY(Child<QComboBox>(dialog, "ComboBox1")->isEditable());
-        QCOMPARE(Items(Child<QComboBox>(dialog, "ComboBox1")), QStringList({"http://", "ftp://", "mailto:"}));
-        QCOMPARE(Items(Child<QComboBox>(dialog, "ComboBox2")), QStringList({"_blank", "_parent", "_top", "_self", ""}));
-        QVERIFY(Child<QCheckBox>(dialog, "CheckBox1")->isChecked());
-        QCOMPARE(Text(dialog, "ComboBox1"), QStringLiteral("http://"));
-        QCOMPARE(Child<QComboBox>(dialog, "ComboBox1")->lineEdit()->selectedText(), QStringLiteral("http://"));
-        QCOMPARE(dialog.focusWidget(), Child<QComboBox>(dialog, "ComboBox1"));
-        QCOMPARE(Text(dialog, "Edit1"), QString());
-        QCOMPARE(Text(dialog, "ComboBox2"), QString());
+        QVERIFY(Child<QPushButton>(dialog, "browseButton"));
+        QVERIFY(Child<QComboBox>(dialog, "targetField")->isEditable());
+        QCOMPARE(Items(Child<QComboBox>(dialog, "targetField")), QStringList({"http://", "ftp://", "mailto:"}));
+        QCOMPARE(Items(Child<QComboBox>(dialog, "windowField")), QStringList({"_blank", "_parent", "_top", "_self", ""}));
+        QVERIFY(Child<QCheckBox>(dialog, "slashesBox")->isChecked());
+        QCOMPARE(Text(dialog, "targetField"), QStringLiteral("http://"));
+        QCOMPARE(Child<QComboBox>(dialog, "targetField")->lineEdit()->selectedText(), QStringLiteral("http://"));
+        QCOMPARE(dialog.focusWidget(), Child<QComboBox>(dialog, "targetField"));
+        QCOMPARE(Text(dialog, "linkTextField"), QString());
+        QCOMPARE(Text(dialog, "windowField"), QString());
         inspected = true;
     }));
     doc.press(Qt::Key_M);
@@ -216,10 +216,10 @@ void TestImageLinkDialogs::linkDialogByKeyWritesTheElement()
 
     doc.set(QStringLiteral("Idź na Stronę główną."), 7, 20);
     app.prompts.dialogs.push_back(Checked([](QDialog &dialog) {
-        QCOMPARE(Text(dialog, "Edit1"), QStringLiteral("Stronę główną"));
-        Type(dialog, "ComboBox1", QStringLiteral("pl\\o_nas.htm"));
-        Type(dialog, "Edit2", QStringLiteral("O nas"));
-        Type(dialog, "ComboBox2", QStringLiteral("_blank"));
+        QCOMPARE(Text(dialog, "linkTextField"), QStringLiteral("Stronę główną"));
+        Type(dialog, "targetField", QStringLiteral("pl\\o_nas.htm"));
+        Type(dialog, "hintField", QStringLiteral("O nas"));
+        Type(dialog, "windowField", QStringLiteral("_blank"));
     }));
     doc.press(Qt::Key_M);
     QCOMPARE(doc.content(),
@@ -231,15 +231,15 @@ void TestImageLinkDialogs::linkDialogByKeyWritesTheElement()
     doc.set(QStringLiteral("abc"), 0, 3);
     QStringList listed;
     app.prompts.dialogs.push_back([](QDialog &dialog) {
-        Type(dialog, "ComboBox1", QStringLiteral("nowy.htm"));
-        Child<QPushButton>(dialog, "Button2")->click();
+        Type(dialog, "targetField", QStringLiteral("nowy.htm"));
+        Child<QPushButton>(dialog, "cancelButton")->click();
         return dialog.result();
     });
     bool closedByEsc = false;
     app.prompts.dialogs.push_back([&](QDialog &dialog) {
-        listed = Items(Child<QComboBox>(dialog, "ComboBox1"));
+        listed = Items(Child<QComboBox>(dialog, "targetField"));
         dialog.show();
-        QTest::keyClick(Child<QComboBox>(dialog, "ComboBox1")->lineEdit(), Qt::Key_Escape);
+        QTest::keyClick(Child<QComboBox>(dialog, "targetField")->lineEdit(), Qt::Key_Escape);
         closedByEsc = !dialog.isVisible();
         return dialog.result();
     });
@@ -259,8 +259,8 @@ void TestImageLinkDialogs::linkDialogProposesAMailLink()
     const QString sentence = QStringLiteral("Pisz na jan@example.pl, odpowiem");
     doc.set(sentence, 0, sentence.size());
     app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
-        QCOMPARE(Text(dialog, "ComboBox1"), QStringLiteral("mailto:") + sentence);
-        QCOMPARE(Text(dialog, "Edit1"), sentence);
+        QCOMPARE(Text(dialog, "targetField"), QStringLiteral("mailto:") + sentence);
+        QCOMPARE(Text(dialog, "linkTextField"), sentence);
     }));
     doc.press(Qt::Key_M);
     QCOMPARE(doc.content(), QStringLiteral(R"(<A HREF="mailto:%1">%1</A>)").arg(sentence));
@@ -276,7 +276,7 @@ void TestImageLinkDialogs::linkDialogKeepsSelectedTextWhole()
     const QString selected = QStringLiteral("Zażółć\r\ngęślą \U0001F600 jaźń\r\n") + QString(40000, u'x');
     doc.set(selected, 0, selected.size() + 1);
     app.prompts.dialogs.push_back([](QDialog &dialog) {
-        Type(dialog, "ComboBox1", QStringLiteral("a.htm"));
+        Type(dialog, "targetField", QStringLiteral("a.htm"));
         return ClickInsert(dialog);
     });
     doc.press(Qt::Key_M);
@@ -296,23 +296,23 @@ void TestImageLinkDialogs::linkDialogListsEachTargetOnce()
     for (const QString &target : {QStringLiteral("index.htm"), QStringLiteral("index.htm"),
                                   QStringLiteral("INDEX.HTM"), QStringLiteral("Żółw.htm")}) {
         app.prompts.dialogs.push_back([target](QDialog &dialog) {
-            Type(dialog, "ComboBox1", target);
+            Type(dialog, "targetField", target);
             return ClickInsert(dialog);
         });
         doc.press(Qt::Key_M);
     }
     // The slash option keeps its state; unticked, backslashes stay.
     app.prompts.dialogs.push_back([](QDialog &dialog) {
-        Child<QCheckBox>(dialog, "CheckBox1")->setChecked(false);
-        Type(dialog, "ComboBox1", QStringLiteral("pl\\a.htm"));
+        Child<QCheckBox>(dialog, "slashesBox")->setChecked(false);
+        Type(dialog, "targetField", QStringLiteral("pl\\a.htm"));
         return ClickInsert(dialog);
     });
     doc.press(Qt::Key_M);
     QStringList listed;
     bool stillUnticked = false;
     app.prompts.dialogs.push_back([&](QDialog &dialog) {
-        listed = Items(Child<QComboBox>(dialog, "ComboBox1"));
-        stillUnticked = !Child<QCheckBox>(dialog, "CheckBox1")->isChecked();
+        listed = Items(Child<QComboBox>(dialog, "targetField"));
+        stillUnticked = !Child<QCheckBox>(dialog, "slashesBox")->isChecked();
         return int(QDialog::Rejected);
     });
     doc.press(Qt::Key_M);
@@ -333,8 +333,8 @@ void TestImageLinkDialogs::linkDialogBrowseNamesFilesRelatively()
     for (const QString &chosen : {existing, missing}) {
         app.prompts.openNames.push_back(chosen);
         app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
-            Child<QPushButton>(dialog, "WinButton1")->click();
-            targets << Text(dialog, "ComboBox1");
+            Child<QPushButton>(dialog, "browseButton")->click();
+            targets << Text(dialog, "targetField");
         }, Cancelled));
         doc.press(Qt::Key_M);
     }
@@ -347,8 +347,8 @@ void TestImageLinkDialogs::linkDialogBrowseNamesFilesRelatively()
     // A cancelled file dialog leaves the target as it was.
     app.prompts.openNames.push_back(std::nullopt);
     app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
-        Child<QPushButton>(dialog, "WinButton1")->click();
-        targets << Text(dialog, "ComboBox1");
+        Child<QPushButton>(dialog, "browseButton")->click();
+        targets << Text(dialog, "targetField");
     }, Cancelled));
     doc.press(Qt::Key_M);
     QCOMPARE(targets.last(), QStringLiteral("http://"));
@@ -370,8 +370,8 @@ void TestImageLinkDialogs::dialogsEscapeWhatTheyWrite()
     doc.set(QStringLiteral(R"(Logo firmy "Łąka" & syn)"), 0, 23);
     app.prompts.openNames.push_back(picture);
     app.prompts.dialogs.push_back(Checked([](QDialog &dialog) {
-        Child<QPushButton>(dialog, "WinButton1")->click();
-        QCOMPARE(Text(dialog, "Edit1"), QStringLiteral("img/my%20logo%20%231%20%22q%22%20100%25.png"));
+        Child<QPushButton>(dialog, "browseButton")->click();
+        QCOMPARE(Text(dialog, "fileNameField"), QStringLiteral("img/my%20logo%20%231%20%22q%22%20100%25.png"));
     }));
     doc.press(Qt::Key_G);
     QCOMPARE(doc.content(), QStringLiteral(R"(<IMG SRC="img/my%20logo%20%231%20%22q%22%20100%25.png" WIDTH="3" )"
@@ -380,9 +380,9 @@ void TestImageLinkDialogs::dialogsEscapeWhatTheyWrite()
     // Typed values keep their references; the link text stays mark-up of its own.
     doc.set(QStringLiteral("<B>Kontakt</B>"), 0, 14);
     app.prompts.dialogs.push_back(Checked([](QDialog &dialog) {
-        Type(dialog, "ComboBox1", QStringLiteral(R"(kontakt.php?a=1&b="2")"));
-        Type(dialog, "Edit2", QStringLiteral(R"(Przejdź do "Kontakt" &oacute;)"));
-        Type(dialog, "ComboBox2", QStringLiteral("okno\"1"));
+        Type(dialog, "targetField", QStringLiteral(R"(kontakt.php?a=1&b="2")"));
+        Type(dialog, "hintField", QStringLiteral(R"(Przejdź do "Kontakt" &oacute;)"));
+        Type(dialog, "windowField", QStringLiteral("okno\"1"));
     }));
     doc.press(Qt::Key_M);
     QCOMPARE(doc.content(), QStringLiteral(R"(<A HREF="kontakt.php?a=1&amp;b=&quot;2&quot;" )"
@@ -400,22 +400,22 @@ void TestImageLinkDialogs::enterInAnyFieldConfirmsWhatItShows_data()
     QTest::addColumn<QString>("inserted");
 
     const int link = Qt::Key_M, image = Qt::Key_G;
-    QTest::newRow("link: proposed mail target") << link << "jan@example.pl" << "ComboBox1" << ""
+    QTest::newRow("link: proposed mail target") << link << "jan@example.pl" << "targetField" << ""
                                                 << R"(<A HREF="mailto:jan@example.pl">jan@example.pl</A>)";
-    QTest::newRow("link: proposed http target") << link << "" << "ComboBox1" << "" << R"(<A HREF="http://"></A>)";
-    QTest::newRow("link: typed target") << link << "abc" << "ComboBox1" << "a.htm" << R"(<A HREF="a.htm">abc</A>)";
-    QTest::newRow("link: link text") << link << "abc" << "Edit1" << "d" << R"(<A HREF="http://">abcd</A>)";
-    QTest::newRow("link: hint") << link << "abc" << "Edit2" << "O" << R"(<A HREF="http://" ALT="O">abc</A>)";
+    QTest::newRow("link: proposed http target") << link << "" << "targetField" << "" << R"(<A HREF="http://"></A>)";
+    QTest::newRow("link: typed target") << link << "abc" << "targetField" << "a.htm" << R"(<A HREF="a.htm">abc</A>)";
+    QTest::newRow("link: link text") << link << "abc" << "linkTextField" << "d" << R"(<A HREF="http://">abcd</A>)";
+    QTest::newRow("link: hint") << link << "abc" << "hintField" << "O" << R"(<A HREF="http://" ALT="O">abc</A>)";
     QTest::newRow("link: window completed from its list")
-        << link << "abc" << "ComboBox2" << "_b" << R"(<A HREF="http://" TARGET="_blank">abc</A>)";
-    QTest::newRow("image: file name") << image << "Mapa" << "Edit1" << "a.gif" << R"(<IMG SRC="a.gif" ALT="Mapa">)";
-    QTest::newRow("image: description") << image << "Mapa" << "Edit2" << "!" << R"(<IMG SRC="" ALT="Mapa!">)";
-    QTest::newRow("image: width") << image << "" << "Edit3" << "5" << R"(<IMG SRC="" WIDTH="5">)";
-    QTest::newRow("image: height") << image << "" << "Edit4" << "6" << R"(<IMG SRC="" HEIGHT="6">)";
-    QTest::newRow("image: vertical spacing") << image << "" << "Edit5" << "7" << R"(<IMG SRC="" VSPACE="7">)";
-    QTest::newRow("image: horizontal spacing") << image << "" << "Edit6" << "8" << R"(<IMG SRC="" HSPACE="8">)";
-    QTest::newRow("image: border") << image << "" << "Edit7" << "2" << R"(<IMG SRC="" BORDER="2">)";
-    QTest::newRow("image: alignment") << image << "" << "ComboBox1" << "" << R"(<IMG SRC="">)";
+        << link << "abc" << "windowField" << "_b" << R"(<A HREF="http://" TARGET="_blank">abc</A>)";
+    QTest::newRow("image: file name") << image << "Mapa" << "fileNameField" << "a.gif" << R"(<IMG SRC="a.gif" ALT="Mapa">)";
+    QTest::newRow("image: description") << image << "Mapa" << "altField" << "!" << R"(<IMG SRC="" ALT="Mapa!">)";
+    QTest::newRow("image: width") << image << "" << "widthField" << "5" << R"(<IMG SRC="" WIDTH="5">)";
+    QTest::newRow("image: height") << image << "" << "heightField" << "6" << R"(<IMG SRC="" HEIGHT="6">)";
+    QTest::newRow("image: vertical spacing") << image << "" << "verticalSpaceField" << "7" << R"(<IMG SRC="" VSPACE="7">)";
+    QTest::newRow("image: horizontal spacing") << image << "" << "horizontalSpaceField" << "8" << R"(<IMG SRC="" HSPACE="8">)";
+    QTest::newRow("image: border") << image << "" << "borderField" << "2" << R"(<IMG SRC="" BORDER="2">)";
+    QTest::newRow("image: alignment") << image << "" << "alignmentBox" << "" << R"(<IMG SRC="">)";
 }
 
 // The dialog opened by its key; the user types into a field and presses Enter there once.
@@ -474,7 +474,7 @@ void TestImageLinkDialogs::commandsHaveTheirMenuAndToolbarPlaces()
     openDocument(app, false);
     EditedPage doc{app};
     app.prompts.dialogs.push_back([](QDialog &dialog) {
-        Type(dialog, "Edit1", QStringLiteral("x.png"));
+        Type(dialog, "fileNameField", QStringLiteral("x.png"));
         return ClickInsert(dialog);
     });
     IdleHooks::runNow();

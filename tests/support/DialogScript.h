@@ -35,7 +35,7 @@ inline void Type(QDialog &dialog, const char *name, const QString &text)
 // Confirms with "&Wstaw", the way a user does.
 inline int ClickInsert(QDialog &dialog)
 {
-    Child<QPushButton>(dialog, "Button1")->click();
+    Child<QPushButton>(dialog, "insertButton")->click();
     return dialog.result();
 }
 
