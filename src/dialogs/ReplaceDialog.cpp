@@ -1,5 +1,6 @@
 #include "dialogs/ReplaceDialog.h"
 
+#include "dialogs/LastSearch.h"
 #include "dialogs/SearchHistory.h"
 
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogWindow.h"
 #include "dialogs/OkCancelButtons.h"
+#include "dialogs/LastSearch.h"
 #include "dialogs/SearchHistory.h"
 
 #include <QCheckBox>

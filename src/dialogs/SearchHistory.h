@@ -1,26 +1,8 @@
 #pragma once
-// The search settings shared by every document for the whole run, and the rules for the
-// lists of texts the user has entered in the search and replace dialogs.
+// The rules for the lists of texts the user has entered in the search and replace dialogs.
 
 #include <QString>
 #include <QStringList>
-
-// Search state shared by all documents; not saved between runs. Every field starts false
-// or empty.
-struct LastSearch {
-    bool backwards = false;      // direction chosen in the dialog
-    bool matchCase = false;
-    bool fromCaret = false;      // a search started from the dialog begins at the caret
-    bool selectionOnly = false;
-    bool wholeWords = false;
-    QString text;                // the last search text
-    QString textHistory;         // entered search texts, newest first, CR LF joined
-    QString replacement;         // the last replacement (may be empty)
-    QString replacementHistory;  // entered non-empty replacements, newest first, CR LF joined
-};
-
-// The one instance shared by every document of this run.
-LastSearch &lastSearch();
 
 namespace SearchHistory {
 

@@ -7,7 +7,7 @@
 #include "editor/DocumentView.h"
 
 #include "dialogs/Prompts.h"
-#include "dialogs/SearchHistory.h"
+#include "dialogs/LastSearch.h"
 #include "dialogs/ReplaceQuestion.h"
 #include "dialogs/ReplaceDialog.h"
 #include "dialogs/SearchDialog.h"

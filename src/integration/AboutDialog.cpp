@@ -10,11 +10,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-ProgramCredits ProgramCredits::fromBuild()
-{
-    return {QStringLiteral(VYN_AUTHOR), QStringLiteral(VYN_AUTHOR_MAIL), QStringLiteral(VYN_HOMEPAGE)};
-}
-
 QUrl mailToUrl(const QString &address, const QString &subject)
 {
     QUrl url;

@@ -2,21 +2,14 @@
 // The About box: the program's icon, name and version, its terms of use, and links to the
 // author by mail and to the program's web page, opened by the desktop's own programs.
 
+#include "integration/ProgramCredits.h"
+
 #include <QDialog>
 #include <QUrl>
 
 class QLabel;
 class QPushButton;
 class VersionInfo;
-
-// Who made the program and where it lives; empty texts when not known.
-struct ProgramCredits {
-    QString author;
-    QString mail;
-    QString homePage;
-    // As the build was configured (whoever packages Vyn sets them).
-    static ProgramCredits fromBuild();
-};
 
 class AboutDialog : public QDialog {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include "dialogs/ConfirmReplacePlacement.h"
+#include "dialogs/LastSearch.h"
 #include "dialogs/SearchHistory.h"
 #include "dialogs/ReplaceQuestion.h"
 #include "dialogs/ReplaceDialog.h"

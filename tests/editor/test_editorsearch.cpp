@@ -6,7 +6,7 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
-#include "dialogs/SearchHistory.h"
+#include "dialogs/LastSearch.h"
 #include "dialogs/ReplaceQuestion.h"
 #include "dialogs/ReplaceDialog.h"
 #include "dialogs/SearchDialog.h"
