@@ -21,41 +21,41 @@ CodePageDialog::CodePageDialog(QWidget *parent)
     setWindowTitle(QStringLiteral("Kodowanie"));
 
     auto *sourceLabel = new QLabel(QStringLiteral("Kodowanie źródłowe"), this);
-    cbSource = new QComboBox(this);
-    cbSource->setObjectName(QStringLiteral("cbSource"));
-    cbSource->addItems(codePageNames());
-    cbSource->addItem(QStringLiteral("niezdefiniowane"));
-    sourceLabel->setBuddy(cbSource);
+    m_sourceBox = new QComboBox(this);
+    m_sourceBox->setObjectName(QStringLiteral("sourceBox"));
+    m_sourceBox->addItems(codePageNames());
+    m_sourceBox->addItem(QStringLiteral("niezdefiniowane"));
+    sourceLabel->setBuddy(m_sourceBox);
 
     auto *destinationLabel = new QLabel(QStringLiteral("Kodowanie docelowe"), this);
-    cbDestination = new QComboBox(this);
-    cbDestination->setObjectName(QStringLiteral("cbDestination"));
-    cbDestination->addItems(codePageNames());
-    destinationLabel->setBuddy(cbDestination);
+    m_destinationBox = new QComboBox(this);
+    m_destinationBox->setObjectName(QStringLiteral("destinationBox"));
+    m_destinationBox->addItems(codePageNames());
+    destinationLabel->setBuddy(m_destinationBox);
 
-    chbChangeCharset = new QCheckBox(QStringLiteral("Zmień definicję strony kodowej"), this);
-    chbChangeCharset->setObjectName(QStringLiteral("chbChangeCharset"));
-    chbChangeCharset->setChecked(true);
+    m_changeCharsetBox = new QCheckBox(QStringLiteral("Zmień definicję strony kodowej"), this);
+    m_changeCharsetBox->setObjectName(QStringLiteral("changeCharsetBox"));
+    m_changeCharsetBox->setChecked(true);
 
     const OkCancelButtons okCancel = makeOkCancelButtons(this);
-    btnOK = okCancel.ok;
-    btnCancel = okCancel.cancel;
+    m_okButton = okCancel.ok;
+    m_cancelButton = okCancel.cancel;
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(4);
     layout->addWidget(sourceLabel);
-    layout->addWidget(cbSource);
+    layout->addWidget(m_sourceBox);
     layout->addSpacing(6);
     layout->addWidget(destinationLabel);
-    layout->addWidget(cbDestination);
+    layout->addWidget(m_destinationBox);
     layout->addSpacing(8);
-    layout->addWidget(chbChangeCharset);
+    layout->addWidget(m_changeCharsetBox);
     layout->addStretch(1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     layout->addLayout(buttons);
 
     // 222 x 188 on a 96 dpi screen (Qt's logical pixels follow the device pixel ratio);
@@ -69,22 +69,22 @@ CodePageDialog::CodePageDialog(QWidget *parent)
 void CodePageDialog::preset(int codePage)
 {
     const int sourceItem = sourceItemForCodePage(codePage);
-    cbSource->setCurrentIndex(sourceItem);
-    cbDestination->setCurrentIndex(destinationPresetForSourceItem(sourceItem));
-    chbChangeCharset->setChecked(true);
+    m_sourceBox->setCurrentIndex(sourceItem);
+    m_destinationBox->setCurrentIndex(destinationPresetForSourceItem(sourceItem));
+    m_changeCharsetBox->setChecked(true);
 }
 
 int CodePageDialog::sourceCodePage() const
 {
-    return codePageForSourceItem(cbSource->currentIndex());
+    return codePageForSourceItem(m_sourceBox->currentIndex());
 }
 
 int CodePageDialog::destinationCodePage() const
 {
-    return cbDestination->currentIndex();
+    return m_destinationBox->currentIndex();
 }
 
 bool CodePageDialog::changeCharset() const
 {
-    return chbChangeCharset->isChecked();
+    return m_changeCharsetBox->isChecked();
 }

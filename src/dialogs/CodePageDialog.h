@@ -15,16 +15,17 @@ class CodePageDialog : public QDialog {
 public:
     explicit CodePageDialog(QWidget *parent = nullptr);
 
-    QComboBox *cbSource = nullptr;      // "Windows-1250", "ISO-8859-2", "UTF-8", "niezdefiniowane"
-    QComboBox *cbDestination = nullptr; // "Windows-1250", "ISO-8859-2", "UTF-8"
-    QCheckBox *chbChangeCharset = nullptr;
-    QPushButton *btnOK = nullptr;
-    QPushButton *btnCancel = nullptr;
-
     // Presets the lists for a document of the given code page; the check box is checked.
     void preset(int codePage);
     // The code page chosen as source (item 3 gives 255) and as destination.
     int sourceCodePage() const;
     int destinationCodePage() const;
     bool changeCharset() const;
+
+private:
+    QComboBox *m_sourceBox = nullptr;      // "Windows-1250", "ISO-8859-2", "UTF-8", "niezdefiniowane"
+    QComboBox *m_destinationBox = nullptr; // "Windows-1250", "ISO-8859-2", "UTF-8"
+    QCheckBox *m_changeCharsetBox = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
 };

@@ -16,13 +16,6 @@
 inline const QString OpenDialogTitle = QStringLiteral("Otwórz");
 inline const QString SaveDialogTitle = QStringLiteral("Zapisz jako");
 
-class PathMustExistFileDialog : public QFileDialog {
-    Q_OBJECT
-public:
-    PathMustExistFileDialog(QWidget *parent, const QString &caption, const QString &folder);
-    void accept() override;
-};
-
 std::unique_ptr<QFileDialog> createOpenDialog(QWidget *parent, const OpenDialogRequest &request);
 std::unique_ptr<QFileDialog> createSaveDialog(QWidget *parent, const SaveDialogRequest &request);
 

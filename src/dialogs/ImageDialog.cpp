@@ -22,7 +22,7 @@
 
 namespace {
 
-QLineEdit *NamedEdit(QWidget *parent, const char *name)
+QLineEdit *createField(QWidget *parent, const char *name)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
@@ -30,7 +30,7 @@ QLineEdit *NamedEdit(QWidget *parent, const char *name)
 }
 
 // A label whose accelerator focuses buddy.
-QLabel *BuddyLabel(const QString &text, QWidget *buddy)
+QLabel *createBuddyLabel(const QString &text, QWidget *buddy)
 {
     auto *label = new QLabel(text, buddy->parentWidget());
     label->setBuddy(buddy);
@@ -41,60 +41,60 @@ QLabel *BuddyLabel(const QString &text, QWidget *buddy)
 
 ImageDialog::ImageDialog(QWidget *parent) : InsertMarkupDialog(parent)
 {
-    setObjectName(QStringLiteral("AddGraphForm"));
+    setObjectName(QStringLiteral("imageDialog"));
     setWindowTitle(QStringLiteral("Wstaw grafikę"));
 
-    Edit1 = NamedEdit(this, "Edit1");
-    WinButton1 = createBrowseButton(QStringLiteral("&Przeglądaj..."));
-    Edit2 = NamedEdit(this, "Edit2");
+    m_fileNameField = createField(this, "fileNameField");
+    m_browseButton = createBrowseButton(QStringLiteral("&Przeglądaj..."));
+    m_altField = createField(this, "altField");
     // The selected text comes in whole, however long.
-    Edit2->setMaxLength(std::numeric_limits<int>::max());
+    m_altField->setMaxLength(std::numeric_limits<int>::max());
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Atrybuty pliku &graficznego"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Edit3 = NamedEdit(GroupBox1, "Edit3");
-    Edit4 = NamedEdit(GroupBox1, "Edit4");
-    Edit5 = NamedEdit(GroupBox1, "Edit5");
-    Edit6 = NamedEdit(GroupBox1, "Edit6");
-    Edit7 = NamedEdit(GroupBox1, "Edit7");
-    ComboBox1 = new QComboBox(GroupBox1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems(html::ImageAlignments());
-    auto *attributes = new QGridLayout(GroupBox1);
+    m_attributesGroup = new QGroupBox(QStringLiteral("Atrybuty pliku &graficznego"), this);
+    m_attributesGroup->setObjectName(QStringLiteral("attributesGroup"));
+    m_widthField = createField(m_attributesGroup, "widthField");
+    m_heightField = createField(m_attributesGroup, "heightField");
+    m_verticalSpaceField = createField(m_attributesGroup, "verticalSpaceField");
+    m_horizontalSpaceField = createField(m_attributesGroup, "horizontalSpaceField");
+    m_borderField = createField(m_attributesGroup, "borderField");
+    m_alignmentBox = new QComboBox(m_attributesGroup);
+    m_alignmentBox->setObjectName(QStringLiteral("alignmentBox"));
+    m_alignmentBox->addItems(html::ImageAlignments());
+    auto *attributes = new QGridLayout(m_attributesGroup);
     const QList<std::pair<QString, QWidget *>> fields = {
-        {QStringLiteral("&Szerokość"), Edit3},        {QStringLiteral("W&ysokość"), Edit4},
-        {QStringLiteral("O&dstęp w pionie"), Edit5},   {QStringLiteral("Ods&tęp w poziomie"), Edit6},
-        {QStringLiteral("&Ramka"), Edit7},             {QStringLiteral("Wyrównani&e"), ComboBox1}};
+        {QStringLiteral("&Szerokość"), m_widthField},        {QStringLiteral("W&ysokość"), m_heightField},
+        {QStringLiteral("O&dstęp w pionie"), m_verticalSpaceField},   {QStringLiteral("Ods&tęp w poziomie"), m_horizontalSpaceField},
+        {QStringLiteral("&Ramka"), m_borderField},             {QStringLiteral("Wyrównani&e"), m_alignmentBox}};
     // Two columns of fields, each under its label.
     for (int i = 0; i < fields.size(); ++i) {
         const int row = (i / 2) * 2, column = i % 2;
-        attributes->addWidget(BuddyLabel(fields[i].first, fields[i].second), row, column);
+        attributes->addWidget(createBuddyLabel(fields[i].first, fields[i].second), row, column);
         attributes->addWidget(fields[i].second, row + 1, column);
     }
     attributes->setHorizontalSpacing(12);
-    GroupBox1->setFocusProxy(Edit3);
+    m_attributesGroup->setFocusProxy(m_widthField);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Zamień w nazwie pliku znaki \\ na /"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(true);
+    m_slashesBox = new QCheckBox(QStringLiteral("Zamień w nazwie pliku znaki \\ na /"), this);
+    m_slashesBox->setObjectName(QStringLiteral("slashesBox"));
+    m_slashesBox->setChecked(true);
 
-    AdvPicture1 = new PicturePreview(this);
-    AdvPicture1->setObjectName(QStringLiteral("AdvPicture1"));
-    AdvPicture1->setFixedSize(233, 273);
+    m_preview = new PicturePreview(this);
+    m_preview->setObjectName(QStringLiteral("preview"));
+    m_preview->setFixedSize(233, 273);
 
     auto *fileRow = new QHBoxLayout;
-    fileRow->addWidget(Edit1, 1);
-    fileRow->addWidget(WinButton1);
+    fileRow->addWidget(m_fileNameField, 1);
+    fileRow->addWidget(m_browseButton);
     auto *left = new QVBoxLayout;
-    left->addWidget(BuddyLabel(QStringLiteral("&Nazwa pliku"), Edit1));
+    left->addWidget(createBuddyLabel(QStringLiteral("&Nazwa pliku"), m_fileNameField));
     left->addLayout(fileRow);
-    left->addWidget(BuddyLabel(QStringLiteral("&Opis"), Edit2));
-    left->addWidget(Edit2);
-    left->addWidget(GroupBox1);
-    left->addWidget(CheckBox1);
+    left->addWidget(createBuddyLabel(QStringLiteral("&Opis"), m_altField));
+    left->addWidget(m_altField);
+    left->addWidget(m_attributesGroup);
+    left->addWidget(m_slashesBox);
     left->addStretch(1);
     auto *right = new QVBoxLayout;
-    right->addWidget(AdvPicture1);
+    right->addWidget(m_preview);
     right->addStretch(1);
     right->addLayout(createButtonRow());
 
@@ -105,7 +105,7 @@ ImageDialog::ImageDialog(QWidget *parent) : InsertMarkupDialog(parent)
     setFixedSize(QSize(530, 344).expandedTo(minimumSizeHint()));
     setFixedSizeDialogFrame(*this);
 
-    connect(WinButton1, &QPushButton::clicked, this, &ImageDialog::WinButton1Click);
+    connect(m_browseButton, &QPushButton::clicked, this, &ImageDialog::choosePicture);
 }
 
 ImageDialog &ImageDialog::instance(QWidget *mainWindow)
@@ -136,18 +136,18 @@ QString ImageDialog::pictureFilter()
 
 void ImageDialog::prepareFirstShow()
 {
-    Edit2->setText(Fragment);
-    for (QLineEdit *edit : {Edit3, Edit4, Edit5, Edit6, Edit1})
+    m_altField->setText(fragment());
+    for (QLineEdit *edit : {m_widthField, m_heightField, m_verticalSpaceField, m_horizontalSpaceField, m_fileNameField})
         edit->clear();
-    Edit7->setText(QStringLiteral("0"));
-    ComboBox1->setCurrentIndex(-1);
+    m_borderField->setText(QStringLiteral("0"));
+    m_alignmentBox->setCurrentIndex(-1);
     // Nothing chosen yet: the preview shows no earlier picture either.
-    AdvPicture1->clear();
-    Edit1->selectAll();
-    Edit1->setFocus();
+    m_preview->clear();
+    m_fileNameField->selectAll();
+    m_fileNameField->setFocus();
 }
 
-void ImageDialog::WinButton1Click()
+void ImageDialog::choosePicture()
 {
     OpenDialogRequest request;
     request.folder = browseFolder();
@@ -161,27 +161,27 @@ void ImageDialog::WinButton1Click()
 
 void ImageDialog::showPicture(const QString &fileName)
 {
-    const bool loaded = AdvPicture1->loadFromFile(fileName);
-    Edit1->setText(html::fileNameAsUrlPath(html::RelativeFileName(DocumentFileName, fileName)));
+    const bool loaded = m_preview->loadFromFile(fileName);
+    m_fileNameField->setText(html::fileNameAsUrlPath(html::RelativeFileName(documentFileName(), fileName)));
     // A picture that could not be read has no size to write.
-    const QSize size = AdvPicture1->pictureSize();
-    Edit3->setText(loaded ? QString::number(size.width()) : QString());
-    Edit4->setText(loaded ? QString::number(size.height()) : QString());
-    Edit2->selectAll();
-    Edit2->setFocus();
+    const QSize size = m_preview->pictureSize();
+    m_widthField->setText(loaded ? QString::number(size.width()) : QString());
+    m_heightField->setText(loaded ? QString::number(size.height()) : QString());
+    m_altField->selectAll();
+    m_altField->setFocus();
 }
 
 QString ImageDialog::buildFragment()
 {
     html::ImageTagFields fields;
-    fields.source = Edit1->text();
-    fields.border = Edit7->text();
-    fields.width = Edit3->text();
-    fields.height = Edit4->text();
-    fields.verticalSpace = Edit5->text();
-    fields.horizontalSpace = Edit6->text();
-    fields.alternativeText = Edit2->text();
-    fields.alignment = ComboBox1->currentText();
-    fields.slashes = CheckBox1->isChecked();
+    fields.source = m_fileNameField->text();
+    fields.border = m_borderField->text();
+    fields.width = m_widthField->text();
+    fields.height = m_heightField->text();
+    fields.verticalSpace = m_verticalSpaceField->text();
+    fields.horizontalSpace = m_horizontalSpaceField->text();
+    fields.alternativeText = m_altField->text();
+    fields.alignment = m_alignmentBox->currentText();
+    fields.slashes = m_slashesBox->isChecked();
     return html::BuildImageTag(fields);
 }

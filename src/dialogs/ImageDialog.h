@@ -26,24 +26,25 @@ public:
     // The picture file dialog's filter.
     static QString pictureFilter();
 
-    QLineEdit *Edit1;        // SRC
-    QPushButton *WinButton1; // "&Przeglądaj..."
-    QLineEdit *Edit2;        // ALT
-    QGroupBox *GroupBox1;
-    QLineEdit *Edit3;        // WIDTH
-    QLineEdit *Edit4;        // HEIGHT
-    QLineEdit *Edit5;        // VSPACE
-    QLineEdit *Edit6;        // HSPACE
-    QLineEdit *Edit7;        // BORDER
-    QComboBox *ComboBox1;    // ALIGN
-    PicturePreview *AdvPicture1;
-    QCheckBox *CheckBox1;    // backslashes to slashes; kept between openings
-
 protected:
     // The selected text becomes the alternative text; the other fields start empty.
     void prepareFirstShow() override;
     QString buildFragment() override;
 
 private:
-    void WinButton1Click();
+    // "&Przeglądaj...": a picture file chosen with a preview is shown and its name filled in.
+    void choosePicture();
+
+    QLineEdit *m_fileNameField; // SRC
+    QPushButton *m_browseButton;
+    QLineEdit *m_altField;
+    QGroupBox *m_attributesGroup;
+    QLineEdit *m_widthField;
+    QLineEdit *m_heightField;
+    QLineEdit *m_verticalSpaceField;   // VSPACE
+    QLineEdit *m_horizontalSpaceField; // HSPACE
+    QLineEdit *m_borderField;
+    QComboBox *m_alignmentBox;
+    PicturePreview *m_preview;
+    QCheckBox *m_slashesBox; // backslashes to slashes; kept between openings
 };

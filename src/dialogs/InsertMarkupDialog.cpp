@@ -13,29 +13,29 @@ InsertMarkupDialog::InsertMarkupDialog(QWidget *parent) : QDialog(parent)
 {
     setModal(true);
     const OkCancelButtons buttons = makeOkCancelButtons(this);
-    Button1 = buttons.ok;
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setText(QStringLiteral("&Wstaw"));
-    Button2 = buttons.cancel;
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setText(QStringLiteral("&Anuluj"));
+    m_insertButton = buttons.ok;
+    m_insertButton->setObjectName(QStringLiteral("insertButton"));
+    m_insertButton->setText(QStringLiteral("&Wstaw"));
+    m_cancelButton = buttons.cancel;
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton->setText(QStringLiteral("&Anuluj"));
 }
 
-std::optional<QString> InsertMarkupDialog::Execute(const QString &selection, const QString &documentFileName)
+std::optional<QString> InsertMarkupDialog::askForMarkup(const QString &selection, const QString &documentFileName)
 {
-    DocumentFileName = documentFileName;
-    Fragment = selection;
+    m_documentFileName = documentFileName;
+    m_fragment = selection;
     for (QComboBox *list : findChildren<QComboBox *>())
         list->installEventFilter(this);
     prepareFirstShow();
     if (prompts().runDialog(*this) != QDialog::Accepted)
         return std::nullopt;
-    return Fragment;
+    return m_fragment;
 }
 
 void InsertMarkupDialog::accept()
 {
-    Fragment = buildFragment();
+    m_fragment = buildFragment();
     QDialog::accept();
 }
 
@@ -48,7 +48,7 @@ bool InsertMarkupDialog::eventFilter(QObject *watched, QEvent *event)
         const bool enter = (key->key() == Qt::Key_Return && key->modifiers() == Qt::NoModifier)
             || (key->key() == Qt::Key_Enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
         if (enter) {
-            Button1->click();
+            m_insertButton->click();
             return true;
         }
     }
@@ -59,22 +59,22 @@ QHBoxLayout *InsertMarkupDialog::createButtonRow()
 {
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    row->addWidget(Button1);
-    row->addWidget(Button2);
+    row->addWidget(m_insertButton);
+    row->addWidget(m_cancelButton);
     return row;
 }
 
 QPushButton *InsertMarkupDialog::createBrowseButton(const QString &caption)
 {
     auto *button = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open")), caption, this);
-    button->setObjectName(QStringLiteral("WinButton1"));
+    button->setObjectName(QStringLiteral("browseButton"));
     button->setAutoDefault(false);
     return button;
 }
 
 QString InsertMarkupDialog::browseFolder() const
 {
-    return DocumentFileName.isEmpty() ? m_lastChosenFolder : QFileInfo(DocumentFileName).absolutePath();
+    return m_documentFileName.isEmpty() ? m_lastChosenFolder : QFileInfo(m_documentFileName).absolutePath();
 }
 
 void InsertMarkupDialog::rememberChosenFile(const QString &fileName)

@@ -22,7 +22,7 @@
 
 namespace {
 
-QComboBox *EditableList(QWidget *parent, const char *name, const QStringList &items)
+QComboBox *createEditableList(QWidget *parent, const char *name, const QStringList &items)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -48,21 +48,21 @@ QStringList itemsOf(const QComboBox *box)
 
 LinkDialog::LinkDialog(QWidget *parent) : InsertMarkupDialog(parent)
 {
-    setObjectName(QStringLiteral("AddLinkForm"));
+    setObjectName(QStringLiteral("linkDialog"));
     setWindowTitle(QStringLiteral("Wstaw odnośnik"));
 
-    ComboBox1 = EditableList(this, "ComboBox1", html::InitialLinkTargets());
-    WinButton1 = createBrowseButton(QStringLiteral("P&rzeglądaj..."));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    m_targetField = createEditableList(this, "targetField", html::InitialLinkTargets());
+    m_browseButton = createBrowseButton(QStringLiteral("P&rzeglądaj..."));
+    m_linkTextField = new QLineEdit(this);
+    m_linkTextField->setObjectName(QStringLiteral("linkTextField"));
     // The selected text comes in whole, however long.
-    Edit1->setMaxLength(std::numeric_limits<int>::max());
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    ComboBox2 = EditableList(this, "ComboBox2", html::LinkWindows());
-    CheckBox1 = new QCheckBox(QStringLiteral("&Zamieniaj w nazwie elementu docelowego znaki \\ na /"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(true);
+    m_linkTextField->setMaxLength(std::numeric_limits<int>::max());
+    m_hintField = new QLineEdit(this);
+    m_hintField->setObjectName(QStringLiteral("hintField"));
+    m_windowField = createEditableList(this, "windowField", html::LinkWindows());
+    m_slashesBox = new QCheckBox(QStringLiteral("&Zamieniaj w nazwie elementu docelowego znaki \\ na /"), this);
+    m_slashesBox->setObjectName(QStringLiteral("slashesBox"));
+    m_slashesBox->setChecked(true);
 
     auto *grid = new QGridLayout;
     const auto addRow = [this, grid](int row, const QString &caption, QWidget *field) {
@@ -74,25 +74,25 @@ LinkDialog::LinkDialog(QWidget *parent) : InsertMarkupDialog(parent)
     auto *targetRow = new QWidget(this);
     auto *targetLayout = new QHBoxLayout(targetRow);
     targetLayout->setContentsMargins(0, 0, 0, 0);
-    targetLayout->addWidget(ComboBox1, 1);
-    targetLayout->addWidget(WinButton1);
-    targetRow->setFocusProxy(ComboBox1);
+    targetLayout->addWidget(m_targetField, 1);
+    targetLayout->addWidget(m_browseButton);
+    targetRow->setFocusProxy(m_targetField);
     addRow(0, QStringLiteral("&Element docelowy"), targetRow);
-    addRow(1, QStringLiteral("&Treść odnośnika"), Edit1);
-    addRow(2, QStringLiteral("&Podpowiedź"), Edit2);
-    addRow(3, QStringLiteral("&Okno docelowe"), ComboBox2);
+    addRow(1, QStringLiteral("&Treść odnośnika"), m_linkTextField);
+    addRow(2, QStringLiteral("&Podpowiedź"), m_hintField);
+    addRow(3, QStringLiteral("&Okno docelowe"), m_windowField);
     grid->setColumnStretch(1, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(CheckBox1);
+    layout->addWidget(m_slashesBox);
     layout->addStretch(1);
     layout->addLayout(createButtonRow());
     // A fixed-size window, larger only when the fonts need more room.
     setFixedSize(QSize(335, 229).expandedTo(minimumSizeHint()));
     setFixedSizeDialogFrame(*this);
 
-    connect(WinButton1, &QPushButton::clicked, this, &LinkDialog::WinButton1Click);
+    connect(m_browseButton, &QPushButton::clicked, this, &LinkDialog::chooseTargetFile);
 }
 
 LinkDialog &LinkDialog::instance(QWidget *mainWindow)
@@ -105,16 +105,16 @@ LinkDialog &LinkDialog::instance(QWidget *mainWindow)
 
 void LinkDialog::resetFields()
 {
-    Edit1->setText(Fragment);
-    ComboBox1->setEditText(html::ProposedLinkTarget(Fragment));
-    Edit2->clear();
-    ComboBox2->setCurrentIndex(-1);
-    ComboBox2->clearEditText();
-    ComboBox1->lineEdit()->selectAll();
-    ComboBox1->setFocus();
+    m_linkTextField->setText(fragment());
+    m_targetField->setEditText(html::ProposedLinkTarget(fragment()));
+    m_hintField->clear();
+    m_windowField->setCurrentIndex(-1);
+    m_windowField->clearEditText();
+    m_targetField->lineEdit()->selectAll();
+    m_targetField->setFocus();
 }
 
-void LinkDialog::WinButton1Click()
+void LinkDialog::chooseTargetFile()
 {
     OpenDialogRequest request;
     request.folder = browseFolder();
@@ -124,17 +124,17 @@ void LinkDialog::WinButton1Click()
         return;
     rememberChosenFile(*chosen);
     // A file that does not exist (yet) keeps its full name.
-    const QString name = QFileInfo::exists(*chosen) ? html::RelativeFileName(DocumentFileName, *chosen) : *chosen;
-    ComboBox1->setEditText(html::fileNameAsUrlPath(name));
+    const QString name = QFileInfo::exists(*chosen) ? html::RelativeFileName(documentFileName(), *chosen) : *chosen;
+    m_targetField->setEditText(html::fileNameAsUrlPath(name));
 }
 
 QString LinkDialog::buildFragment()
 {
-    const html::LinkElementFields fields{ComboBox1->currentText(), Edit2->text(), ComboBox2->currentText(),
-                                         Edit1->text(), CheckBox1->isChecked()};
+    const html::LinkElementFields fields{m_targetField->currentText(), m_hintField->text(), m_windowField->currentText(),
+                                         m_linkTextField->text(), m_slashesBox->isChecked()};
     const QString target = html::LinkTarget(fields);
-    const QStringList targets = html::AddLinkTarget(itemsOf(ComboBox1), target);
-    for (qsizetype i = ComboBox1->count(); i < targets.size(); ++i)
-        ComboBox1->addItem(targets.at(i));
+    const QStringList targets = html::AddLinkTarget(itemsOf(m_targetField), target);
+    for (qsizetype i = m_targetField->count(); i < targets.size(); ++i)
+        m_targetField->addItem(targets.at(i));
     return html::BuildLinkElement(fields);
 }

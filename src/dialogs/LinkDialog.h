@@ -18,13 +18,6 @@ public:
     // The one link dialog of the run, made on its first use as a child of mainWindow.
     static LinkDialog &instance(QWidget *mainWindow);
 
-    QComboBox *ComboBox1;    // HREF, with the targets used in this run
-    QPushButton *WinButton1; // "P&rzeglądaj..."
-    QLineEdit *Edit1;        // the link text
-    QLineEdit *Edit2;        // the hint, written as ALT
-    QComboBox *ComboBox2;    // TARGET
-    QCheckBox *CheckBox1;    // backslashes to slashes; kept between openings
-
 protected:
     void prepareFirstShow() override { resetFields(); }
     // Lists the target among those used in this run, then builds the element.
@@ -33,5 +26,13 @@ protected:
 private:
     // The selected text becomes the link text, and a mail link when it holds an at sign.
     void resetFields();
-    void WinButton1Click();
+    // "P&rzeglądaj...": a file chosen becomes the target, relative to the document.
+    void chooseTargetFile();
+
+    QComboBox *m_targetField; // HREF, with the targets used in this run
+    QPushButton *m_browseButton;
+    QLineEdit *m_linkTextField;
+    QLineEdit *m_hintField;     // written as ALT
+    QComboBox *m_windowField;   // TARGET
+    QCheckBox *m_slashesBox;    // backslashes to slashes; kept between openings
 };

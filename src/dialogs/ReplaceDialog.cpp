@@ -1,5 +1,6 @@
 #include "dialogs/ReplaceDialog.h"
 
+#include "dialogs/LastSearch.h"
 #include "dialogs/SearchHistory.h"
 
 #include <QCheckBox>
@@ -10,35 +11,31 @@
 ReplaceDialog::ReplaceDialog(QWidget *parent)
     : SearchDialog(parent)
 {
-    setObjectName(QStringLiteral("TextReplaceDialog"));
+    setObjectName(QStringLiteral("replaceDialog"));
     setWindowTitle(QStringLiteral("Znajdź i zastąp tekst"));
 
-    Label2 = new QLabel(QStringLiteral("Za&stąp:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    cbReplaceText = createHistoryBox(this, QStringLiteral("cbReplaceText"));
-    Label2->setBuddy(cbReplaceText);
-    historyBoxes << cbReplaceText;
+    m_replaceTextLabel = new QLabel(QStringLiteral("Za&stąp:"), this);
+    m_replaceTextLabel->setObjectName(QStringLiteral("replaceTextLabel"));
+    m_replaceTextBox = createHistoryBox(this, QStringLiteral("replaceTextBox"));
+    m_replaceTextLabel->setBuddy(m_replaceTextBox);
     // The second text row pushes the options, the direction and the buttons down.
-    textRows->addWidget(Label2, 1, 0);
-    textRows->addWidget(cbReplaceText, 1, 1);
-    setTabOrder(cbSearchText, cbReplaceText);
-    setTabOrder(cbReplaceText, cbSearchCaseSensitive);
+    addTextRow(m_replaceTextLabel, m_replaceTextBox);
 }
 
 void ReplaceDialog::loadFrom(const LastSearch &search)
 {
     SearchDialog::loadFrom(search);
-    cbReplaceText->clear();
-    cbReplaceText->addItems(SearchHistory::split(search.ReplacementHistory));
-    cbReplaceText->setEditText(search.Replacement);
+    m_replaceTextBox->clear();
+    m_replaceTextBox->addItems(SearchHistory::split(search.replacementHistory));
+    m_replaceTextBox->setEditText(search.replacement);
 }
 
 void ReplaceDialog::storeInto(LastSearch &search) const
 {
     SearchDialog::storeInto(search);
-    search.Replacement = cbReplaceText->currentText();
+    search.replacement = m_replaceTextBox->currentText();
     QStringList items;
-    for (int i = 0; i < cbReplaceText->count(); ++i)
-        items << cbReplaceText->itemText(i);
-    search.ReplacementHistory = SearchHistory::join(items);
+    for (int i = 0; i < m_replaceTextBox->count(); ++i)
+        items << m_replaceTextBox->itemText(i);
+    search.replacementHistory = SearchHistory::join(items);
 }

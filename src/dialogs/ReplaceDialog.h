@@ -12,6 +12,7 @@ public:
     void loadFrom(const LastSearch &search) override;
     void storeInto(LastSearch &search) const override;
 
-    QLabel *Label2 = nullptr;
-    QComboBox *cbReplaceText = nullptr;
+private:
+    QLabel *m_replaceTextLabel = nullptr;
+    QComboBox *m_replaceTextBox = nullptr;
 };

@@ -9,29 +9,33 @@
 #include <QStyle>
 #include <QWindow>
 
-QPointer<ReplaceQuestion> ConfirmReplaceDialog;
+QPointer<ReplaceQuestion> &replaceQuestionInProgress()
+{
+    static QPointer<ReplaceQuestion> question;
+    return question;
+}
 
 ReplaceQuestion::ReplaceQuestion(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("ConfirmReplaceDialog"));
+    setObjectName(QStringLiteral("replaceQuestion"));
     setWindowTitle(QStringLiteral("Potwierdź zamianę"));
     setModal(true);
     setFixedSize(397, 98);
     setFixedSizeDialogFrame(*this);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(16, 14, 32, 32);
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(32, 32));
+    m_iconLabel = new QLabel(this);
+    m_iconLabel->setObjectName(QStringLiteral("iconLabel"));
+    m_iconLabel->setGeometry(16, 14, 32, 32);
+    m_iconLabel->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(32, 32));
 
-    lblConfirmation = new QLabel(this);
-    lblConfirmation->setObjectName(QStringLiteral("lblConfirmation"));
-    lblConfirmation->setGeometry(60, 10, 325, 44);
-    lblConfirmation->setWordWrap(true);
-    lblConfirmation->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_questionLabel = new QLabel(this);
+    m_questionLabel->setObjectName(QStringLiteral("questionLabel"));
+    m_questionLabel->setGeometry(60, 10, 325, 44);
+    m_questionLabel->setWordWrap(true);
+    m_questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The searched text is often mark-up: never let the label read it as rich text.
-    lblConfirmation->setTextFormat(Qt::PlainText);
+    m_questionLabel->setTextFormat(Qt::PlainText);
 
     auto makeButton = [this](const char *name, const QString &text, int left, int width) {
         auto *button = new QPushButton(text, this);
@@ -39,16 +43,21 @@ ReplaceQuestion::ReplaceQuestion(QWidget *parent)
         button->setGeometry(left, 64, width, 26);
         return button;
     };
-    btnReplace = makeButton("btnReplace", QStringLiteral("&Tak"), 8, 80);
-    btnSkip = makeButton("btnSkip", QStringLiteral("&Nie"), 94, 80);
-    btnCancel = makeButton("btnCancel", QStringLiteral("&Anuluj"), 180, 80);
-    btnReplaceAll = makeButton("btnReplaceAll", QStringLiteral("Tak na &wszystkie"), 266, 123);
-    btnReplace->setDefault(true);
+    m_replaceButton = makeButton("replaceButton", QStringLiteral("&Tak"), 8, 80);
+    m_skipButton = makeButton("skipButton", QStringLiteral("&Nie"), 94, 80);
+    m_cancelButton = makeButton("cancelButton", QStringLiteral("&Anuluj"), 180, 80);
+    m_replaceAllButton = makeButton("replaceAllButton", QStringLiteral("Tak na &wszystkie"), 266, 123);
+    m_replaceButton->setDefault(true);
 
-    connect(btnReplace, &QPushButton::clicked, this, [this] { done(Yes); });
-    connect(btnSkip, &QPushButton::clicked, this, [this] { done(No); });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnReplaceAll, &QPushButton::clicked, this, [this] { done(YesToAll); });
+    connect(m_replaceButton, &QPushButton::clicked, this, [this] { done(Yes); });
+    connect(m_skipButton, &QPushButton::clicked, this, [this] { done(No); });
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_replaceAllButton, &QPushButton::clicked, this, [this] { done(YesToAll); });
+}
+
+void ReplaceQuestion::focusReplaceButton()
+{
+    m_replaceButton->setFocus();
 }
 
 QString ReplaceQuestion::question(const QString &text)
@@ -59,7 +68,7 @@ QString ReplaceQuestion::question(const QString &text)
 void ReplaceQuestion::positionNearMatch(const QRect &editorRect, int x, int y1, int y2,
                                               const QString &text)
 {
-    lblConfirmation->setText(question(text));
+    m_questionLabel->setText(question(text));
     m_placement = Placement{editorRect, x, y1, y2};
     place();
 }

@@ -26,12 +26,8 @@ public:
     // The question for an occurrence of `text`.
     static QString question(const QString &text);
 
-    QLabel *Image1 = nullptr;
-    QLabel *lblConfirmation = nullptr;
-    QPushButton *btnReplace = nullptr;
-    QPushButton *btnSkip = nullptr;
-    QPushButton *btnCancel = nullptr;
-    QPushButton *btnReplaceAll = nullptr;
+    // Puts the focus on "&Tak", where every question starts.
+    void focusReplaceButton();
 
 protected:
     bool event(QEvent *event) override;
@@ -44,10 +40,16 @@ private:
     void place();
     QMargins expectedFrameMargins() const;
 
+    QLabel *m_iconLabel = nullptr;
+    QLabel *m_questionLabel = nullptr;
+    QPushButton *m_replaceButton = nullptr;
+    QPushButton *m_skipButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_replaceAllButton = nullptr;
     std::optional<Placement> m_placement;
     QMargins m_placedWithFrame;
 };
 
 // The confirmation dialog of the replace run in progress, if any: created at the first
 // question of a run, reused for its further questions, destroyed when the run ends.
-extern QPointer<ReplaceQuestion> ConfirmReplaceDialog;
+QPointer<ReplaceQuestion> &replaceQuestionInProgress();

@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogWindow.h"
 #include "dialogs/OkCancelButtons.h"
+#include "dialogs/LastSearch.h"
 #include "dialogs/SearchHistory.h"
 
 #include <QCheckBox>
@@ -52,65 +53,65 @@ QComboBox *SearchDialog::createHistoryBox(QWidget *parent, const QString &name)
 SearchDialog::SearchDialog(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("TextSearchDialog"));
+    setObjectName(QStringLiteral("searchDialog"));
     setWindowTitle(QStringLiteral("Znajdź tekst"));
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("&Znajdź:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    cbSearchText = createHistoryBox(this, QStringLiteral("cbSearchText"));
-    Label1->setBuddy(cbSearchText);
-    historyBoxes << cbSearchText;
+    m_searchTextLabel = new QLabel(QStringLiteral("&Znajdź:"), this);
+    m_searchTextLabel->setObjectName(QStringLiteral("searchTextLabel"));
+    m_searchTextBox = createHistoryBox(this, QStringLiteral("searchTextBox"));
+    m_searchTextLabel->setBuddy(m_searchTextBox);
+    m_historyBoxes << m_searchTextBox;
 
-    textRows = new QGridLayout;
-    textRows->addWidget(Label1, 0, 0);
-    textRows->addWidget(cbSearchText, 0, 1);
-    textRows->setColumnStretch(1, 1);
+    m_textRows = new QGridLayout;
+    m_textRows->addWidget(m_searchTextLabel, 0, 0);
+    m_textRows->addWidget(m_searchTextBox, 0, 1);
+    m_textRows->setColumnStretch(1, 1);
 
-    gbSearchOptions = new QGroupBox(QStringLiteral("Ustawienia"), this);
-    gbSearchOptions->setObjectName(QStringLiteral("gbSearchOptions"));
+    m_optionsGroup = new QGroupBox(QStringLiteral("Ustawienia"), this);
+    m_optionsGroup->setObjectName(QStringLiteral("optionsGroup"));
     auto makeOption = [this](const char *name, const QString &text) {
-        auto *box = new QCheckBox(text, gbSearchOptions);
+        auto *box = new QCheckBox(text, m_optionsGroup);
         box->setObjectName(QString::fromLatin1(name));
         return box;
     };
-    cbSearchCaseSensitive = makeOption("cbSearchCaseSensitive", QStringLiteral("Wielkość &liter"));
-    cbSearchWholeWords = makeOption("cbSearchWholeWords", QStringLiteral("Tylko &całe słowa"));
-    cbSearchFromCursor = makeOption("cbSearchFromCursor", QStringLiteral("Od pozycji &kursora"));
-    cbSearchSelectedOnly = makeOption("cbSearchSelectedOnly", QStringLiteral("&Tylko zaznaczenie"));
-    auto *optionsLayout = new QVBoxLayout(gbSearchOptions);
-    optionsLayout->addWidget(cbSearchCaseSensitive);
-    optionsLayout->addWidget(cbSearchWholeWords);
-    optionsLayout->addWidget(cbSearchFromCursor);
-    optionsLayout->addWidget(cbSearchSelectedOnly);
+    m_matchCaseBox = makeOption("matchCaseBox", QStringLiteral("Wielkość &liter"));
+    m_wholeWordsBox = makeOption("wholeWordsBox", QStringLiteral("Tylko &całe słowa"));
+    m_fromCursorBox = makeOption("fromCursorBox", QStringLiteral("Od pozycji &kursora"));
+    m_selectionOnlyBox = makeOption("selectionOnlyBox", QStringLiteral("&Tylko zaznaczenie"));
+    auto *optionsLayout = new QVBoxLayout(m_optionsGroup);
+    optionsLayout->addWidget(m_matchCaseBox);
+    optionsLayout->addWidget(m_wholeWordsBox);
+    optionsLayout->addWidget(m_fromCursorBox);
+    optionsLayout->addWidget(m_selectionOnlyBox);
     optionsLayout->addStretch(1);
 
-    rgSearchDirection = new QGroupBox(QStringLiteral("Kierunek"), this);
-    rgSearchDirection->setObjectName(QStringLiteral("rgSearchDirection"));
-    rbSearchForward = new QRadioButton(QStringLiteral("&Naprzód"), rgSearchDirection);
-    rbSearchForward->setObjectName(QStringLiteral("rbSearchForward"));
-    rbSearchBackward = new QRadioButton(QStringLiteral("&Wstecz"), rgSearchDirection);
-    rbSearchBackward->setObjectName(QStringLiteral("rbSearchBackward"));
-    rbSearchForward->setChecked(true);
-    auto *directionLayout = new QVBoxLayout(rgSearchDirection);
-    directionLayout->addWidget(rbSearchForward);
-    directionLayout->addWidget(rbSearchBackward);
+    m_directionGroup = new QGroupBox(QStringLiteral("Kierunek"), this);
+    m_directionGroup->setObjectName(QStringLiteral("directionGroup"));
+    m_forwardButton = new QRadioButton(QStringLiteral("&Naprzód"), m_directionGroup);
+    m_forwardButton->setObjectName(QStringLiteral("forwardButton"));
+    m_backwardButton = new QRadioButton(QStringLiteral("&Wstecz"), m_directionGroup);
+    m_backwardButton->setObjectName(QStringLiteral("backwardButton"));
+    m_forwardButton->setChecked(true);
+    auto *directionLayout = new QVBoxLayout(m_directionGroup);
+    directionLayout->addWidget(m_forwardButton);
+    directionLayout->addWidget(m_backwardButton);
     directionLayout->addStretch(1);
 
     auto *groups = new QHBoxLayout;
-    groups->addWidget(gbSearchOptions, 3);
-    groups->addWidget(rgSearchDirection, 2);
+    groups->addWidget(m_optionsGroup, 3);
+    groups->addWidget(m_directionGroup, 2);
 
     const OkCancelButtons okCancel = makeOkCancelButtons(this);
-    btnOK = okCancel.ok;
-    btnCancel = okCancel.cancel;
+    m_okButton = okCancel.ok;
+    m_cancelButton = okCancel.cancel;
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(textRows);
+    layout->addLayout(m_textRows);
     layout->addLayout(groups);
     layout->addLayout(buttons);
     // A fixed-size dialog window: the layout decides the size once.
@@ -118,30 +119,40 @@ SearchDialog::SearchDialog(QWidget *parent)
     setFixedSizeDialogFrame(*this);
 }
 
+void SearchDialog::addTextRow(QLabel *label, QComboBox *box)
+{
+    const int row = m_textRows->rowCount();
+    m_textRows->addWidget(label, row, 0);
+    m_textRows->addWidget(box, row, 1);
+    setTabOrder(m_historyBoxes.constLast(), box);
+    setTabOrder(box, m_matchCaseBox);
+    m_historyBoxes << box;
+}
+
 void SearchDialog::loadFrom(const LastSearch &search)
 {
-    (search.Backwards ? rbSearchBackward : rbSearchForward)->setChecked(true);
-    cbSearchCaseSensitive->setChecked(search.MatchCase);
-    cbSearchWholeWords->setChecked(search.WholeWords);
-    cbSearchFromCursor->setChecked(search.FromCaret);
-    cbSearchSelectedOnly->setChecked(search.SelectionOnly);
-    setItems(cbSearchText, SearchHistory::split(search.TextHistory), search.Text);
+    (search.backwards ? m_backwardButton : m_forwardButton)->setChecked(true);
+    m_matchCaseBox->setChecked(search.matchCase);
+    m_wholeWordsBox->setChecked(search.wholeWords);
+    m_fromCursorBox->setChecked(search.fromCaret);
+    m_selectionOnlyBox->setChecked(search.selectionOnly);
+    setItems(m_searchTextBox, SearchHistory::split(search.textHistory), search.text);
 }
 
 void SearchDialog::storeInto(LastSearch &search) const
 {
-    search.Backwards = rbSearchBackward->isChecked();
-    search.MatchCase = cbSearchCaseSensitive->isChecked();
-    search.FromCaret = cbSearchFromCursor->isChecked();
-    search.SelectionOnly = cbSearchSelectedOnly->isChecked();
-    search.WholeWords = cbSearchWholeWords->isChecked();
-    search.Text = cbSearchText->currentText();
-    search.TextHistory = SearchHistory::join(itemsOf(cbSearchText));
+    search.backwards = m_backwardButton->isChecked();
+    search.matchCase = m_matchCaseBox->isChecked();
+    search.fromCaret = m_fromCursorBox->isChecked();
+    search.selectionOnly = m_selectionOnlyBox->isChecked();
+    search.wholeWords = m_wholeWordsBox->isChecked();
+    search.text = m_searchTextBox->currentText();
+    search.textHistory = SearchHistory::join(itemsOf(m_searchTextBox));
 }
 
 void SearchDialog::accept()
 {
-    for (QComboBox *box : std::as_const(historyBoxes)) {
+    for (QComboBox *box : std::as_const(m_historyBoxes)) {
         const QString text = box->currentText();
         if (text.isEmpty())
             continue;

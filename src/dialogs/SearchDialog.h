@@ -27,24 +27,28 @@ public:
     // Confirming puts the text of every text box at the top of its history first.
     void accept() override;
 
-    QLabel *Label1 = nullptr;
-    QComboBox *cbSearchText = nullptr;
-    QGroupBox *gbSearchOptions = nullptr;
-    QCheckBox *cbSearchCaseSensitive = nullptr;
-    QCheckBox *cbSearchWholeWords = nullptr;
-    QCheckBox *cbSearchFromCursor = nullptr;
-    QCheckBox *cbSearchSelectedOnly = nullptr;
-    QGroupBox *rgSearchDirection = nullptr;
-    QRadioButton *rbSearchForward = nullptr;   // item 0, "&Naprzód"
-    QRadioButton *rbSearchBackward = nullptr;  // item 1, "&Wstecz"
-    QPushButton *btnOK = nullptr;
-    QPushButton *btnCancel = nullptr;
-
 protected:
-    // Grid of the text rows (label, drop-down list); a derived dialog adds rows to it.
-    QGridLayout *textRows = nullptr;
-    // The drop-down lists whose history is updated on OK.
-    QList<QComboBox *> historyBoxes;
+    // Adds a row of a text with its history under the search text; the history is updated
+    // on OK, and the text comes next in the tab order, before the options.
+    void addTextRow(QLabel *label, QComboBox *box);
 
     static QComboBox *createHistoryBox(QWidget *parent, const QString &name);
+
+private:
+    QLabel *m_searchTextLabel = nullptr;
+    QComboBox *m_searchTextBox = nullptr;
+    QGroupBox *m_optionsGroup = nullptr;
+    QCheckBox *m_matchCaseBox = nullptr;
+    QCheckBox *m_wholeWordsBox = nullptr;
+    QCheckBox *m_fromCursorBox = nullptr;
+    QCheckBox *m_selectionOnlyBox = nullptr;
+    QGroupBox *m_directionGroup = nullptr;
+    QRadioButton *m_forwardButton = nullptr;   // item 0, "&Naprzód"
+    QRadioButton *m_backwardButton = nullptr;  // item 1, "&Wstecz"
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    // Grid of the text rows (label, drop-down list).
+    QGridLayout *m_textRows = nullptr;
+    // The drop-down lists whose history is updated on OK, in the order of their rows.
+    QList<QComboBox *> m_historyBoxes;
 };

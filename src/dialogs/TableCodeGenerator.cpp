@@ -33,7 +33,7 @@ void spanLine(int length, CellAt cellAt)
             continue;
         qint32 span = 1;
         for (int next = start + 1; next < length && cellAt(next) != SpanFree; ++next) {
-            if (cellAt(next) == spanAbsorbable) {
+            if (cellAt(next) == SpanAbsorbable) {
                 cellAt(next) = SpanAbsorbed;
                 ++span;
             }
@@ -56,7 +56,7 @@ SpanTable computeColSpans(const TableTexts &texts, bool merge)
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
             if (isEmptyCell(texts.text(column, row)))
-                spans.at(column, row) = spanAbsorbable;
+                spans.at(column, row) = SpanAbsorbable;
     for (int row = 0; row < rows; ++row)
         spanLine(columns, [&spans, row](int column) -> qint32 & { return spans.at(column, row); });
     return spans;
@@ -72,8 +72,8 @@ SpanTable computeRowSpans(const TableTexts &texts, const SpanTable &colSpans, bo
     // Only the cells that the row-wise pass left waiting can join a vertical span.
     for (int column = 0; column < columns; ++column)
         for (int row = 0; row < rows; ++row)
-            if (colSpans.at(column, row) == spanAbsorbable)
-                spans.at(column, row) = spanAbsorbable;
+            if (colSpans.at(column, row) == SpanAbsorbable)
+                spans.at(column, row) = SpanAbsorbable;
     // A filled cell reaches down over the rows in which every cell under its column span
     // waits, so that a row below never has to fit a filled cell under it.
     for (int row = 0; row < rows; ++row) {
@@ -85,7 +85,7 @@ SpanTable computeRowSpans(const TableTexts &texts, const SpanTable &colSpans, bo
             }
             auto waits = [&spans, column, width](int below) {
                 for (int covered = column; covered < column + width; ++covered)
-                    if (spans.at(covered, below) != spanAbsorbable)
+                    if (spans.at(covered, below) != SpanAbsorbable)
                         return false;
                 return true;
             };
@@ -102,7 +102,7 @@ SpanTable computeRowSpans(const TableTexts &texts, const SpanTable &colSpans, bo
     // its own.
     for (int column = 0; column < columns; ++column)
         for (int row = 0; row < rows; ++row)
-            if (spans.at(column, row) == spanAbsorbable)
+            if (spans.at(column, row) == SpanAbsorbable)
                 spans.at(column, row) = 1;
     return spans;
 }

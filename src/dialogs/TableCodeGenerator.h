@@ -3,14 +3,13 @@
 // and one TD per written cell, in one of four line layouts, with optional sizes, filler
 // text for empty cells and merging of empty cells into column and row spans.
 
+#include "dialogs/SpanTable.h"
 #include "dialogs/TableTexts.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-
-#include <vector>
 
 namespace table {
 
@@ -36,33 +35,13 @@ struct TableCodeOptions {
 // A cell is empty when nothing but characters with codes up to 32 is in it.
 bool isEmptyCell(QStringView text);
 
-// Span values of the cells: a span of 1 or more starts at the cell; SpanAbsorbed cells are
-// covered by a span and not written; spanAbsorbable cells may still join one.
-inline constexpr qint32 SpanFree = 0;
-inline constexpr qint32 SpanAbsorbed = -1;
-inline constexpr qint32 spanAbsorbable = -99;
-
-// One value per cell, indexed by column, then row.
-class SpanTable {
-public:
-    SpanTable(int columns, int rows, qint32 value)
-        : m_rows(rows), m_values(std::size_t(columns) * std::size_t(rows), value) {}
-    qint32 at(int column, int row) const { return m_values[index(column, row)]; }
-    qint32 &at(int column, int row) { return m_values[index(column, row)]; }
-
-private:
-    std::size_t index(int column, int row) const { return std::size_t(column) * std::size_t(m_rows) + std::size_t(row); }
-    int m_rows;
-    std::vector<qint32> m_values;
-};
-
 // Row-wise pass: a filled cell gets 1 plus the number of empty cells after it in its row
 // up to the next filled cell, and those become SpanAbsorbed; empty cells before the first
-// filled cell of their row stay spanAbsorbable. Without merging, every cell is SpanFree.
+// filled cell of their row stay SpanAbsorbable. Without merging, every cell is SpanFree.
 SpanTable computeColSpans(const TableTexts &texts, bool merge);
 
 // Column-wise pass over the row-wise result: the cells the row-wise pass left
-// spanAbsorbable (leading empty cells, whole empty rows) join the vertical span of the
+// SpanAbsorbable (leading empty cells, whole empty rows) join the vertical span of the
 // filled cell above them, which reaches down over every row in which all the cells under
 // its column span wait. The filled cell, and the cells its column span covers, get 1 plus
 // the number of rows it takes in; the cells taken in become SpanAbsorbed. A waiting cell

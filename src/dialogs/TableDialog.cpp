@@ -131,209 +131,209 @@ TableDialog &TableDialog::instance(QWidget *mainWindow)
 TableDialog::TableDialog(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("ImportTableForm"));
+    setObjectName(QStringLiteral("tableDialog"));
     setWindowTitle(QStringLiteral("Definiowanie i import tabeli"));
     setModal(true);
     setSizeGripEnabled(true);
     setMinimumSize(700, 500);
     resize(750, 695);
 
-    Splitter1 = new QSplitter(Qt::Vertical, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Splitter1->setChildrenCollapsible(false);
-    auto *importPanel = new QWidget(Splitter1);
-    auto *optionsPanel = new QWidget(Splitter1);
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter->setObjectName(QStringLiteral("splitter"));
+    m_splitter->setChildrenCollapsible(false);
+    auto *importPanel = new QWidget(m_splitter);
+    auto *optionsPanel = new QWidget(m_splitter);
     createImportArea(importPanel);
     m_model = new TableGridModel(this);
     createOptionsArea(optionsPanel);
-    Splitter1->addWidget(importPanel);
-    Splitter1->addWidget(optionsPanel);
-    Splitter1->setStretchFactor(0, 0);
-    Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({190, 440});
+    m_splitter->addWidget(importPanel);
+    m_splitter->addWidget(optionsPanel);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({190, 440});
 
     const OkCancelButtons okCancel = makeOkCancelButtons(this);
-    Button1 = okCancel.ok;
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setText(QStringLiteral("&Wstaw tabelę"));
-    Button4 = okCancel.cancel;
-    Button4->setObjectName(QStringLiteral("Button4"));
+    m_insertButton = okCancel.ok;
+    m_insertButton->setObjectName(QStringLiteral("insertButton"));
+    m_insertButton->setText(QStringLiteral("&Wstaw tabelę"));
+    m_cancelButton = okCancel.cancel;
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     // Enter belongs to the grid and the fields: no button takes it over.
-    for (QPushButton *button : {Button1, Button4}) {
+    for (QPushButton *button : {m_insertButton, m_cancelButton}) {
         button->setDefault(false);
         button->setAutoDefault(false);
     }
     for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, Button1, &QPushButton::click);
+        connect(new QShortcut(keys, this), &QShortcut::activated, m_insertButton, &QPushButton::click);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button4);
+    buttons->addWidget(m_insertButton);
+    buttons->addWidget(m_cancelButton);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Splitter1, 1);
+    layout->addWidget(m_splitter, 1);
     layout->addLayout(buttons);
 
-    Memo1->setFocus();
+    m_importText->setFocus();
 }
 
 void TableDialog::createImportArea(QWidget *panel)
 {
-    Memo1 = createTextField(QStringLiteral("Memo1"), panel);
-    Button2 = createButton(QStringLiteral("Button2"), QStringLiteral("Wklej dane"),
-                           QStringLiteral("Wklej dane ze schowka systemowego"), panel);
-    Button3 = createButton(QStringLiteral("Button3"), QStringLiteral("Wczytaj dane"),
-                           QStringLiteral("Wczytaj dane z pliku tekstowego"), panel);
-    Button5 = createButton(QStringLiteral("Button5"), QStringLiteral("Zapisz dane"),
-                           QStringLiteral("Zapisz dane w pliku tekstowym"), panel);
-    WinButton2 = createToolButton(QStringLiteral("WinButton2"), QStringLiteral("edit-clear"),
-                                  QStringLiteral("Wyczyść pole importu"), panel);
+    m_importText = createTextField(QStringLiteral("importText"), panel);
+    m_pasteButton = createButton(QStringLiteral("pasteButton"), QStringLiteral("Wklej dane"),
+                                 QStringLiteral("Wklej dane ze schowka systemowego"), panel);
+    m_loadButton = createButton(QStringLiteral("loadButton"), QStringLiteral("Wczytaj dane"),
+                                QStringLiteral("Wczytaj dane z pliku tekstowego"), panel);
+    m_saveButton = createButton(QStringLiteral("saveButton"), QStringLiteral("Zapisz dane"),
+                                QStringLiteral("Zapisz dane w pliku tekstowym"), panel);
+    m_clearImportButton = createToolButton(QStringLiteral("clearImportButton"), QStringLiteral("edit-clear"),
+                                           QStringLiteral("Wyczyść pole importu"), panel);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Rodzaj separatora"), panel);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    m_separatorGroup = new QGroupBox(QStringLiteral("Rodzaj separatora"), panel);
+    m_separatorGroup->setObjectName(QStringLiteral("separatorGroup"));
     auto radio = [this](const char *name, const QString &caption) {
-        auto *button = new QRadioButton(caption, GroupBox1);
+        auto *button = new QRadioButton(caption, m_separatorGroup);
         button->setObjectName(QString::fromLatin1(name));
         return button;
     };
-    RadioButton1 = radio("RadioButton1", QStringLiteral("Tabulator"));
-    RadioButton2 = radio("RadioButton2", QStringLiteral("Średnik"));
-    RadioButton3 = radio("RadioButton3", QStringLiteral("Przecinek"));
-    RadioButton4 = radio("RadioButton4", QStringLiteral("Inny"));
-    RadioButton1->setChecked(true);
-    Edit1 = new QLineEdit(GroupBox1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setAccessibleName(QStringLiteral("Inny separator"));
-    Edit1->installEventFilter(this);
-    auto *separators = new QGridLayout(GroupBox1);
-    separators->addWidget(RadioButton1, 0, 0);
-    separators->addWidget(RadioButton2, 0, 1);
-    separators->addWidget(RadioButton3, 1, 0);
+    m_tabSeparator = radio("tabSeparator", QStringLiteral("Tabulator"));
+    m_semicolonSeparator = radio("semicolonSeparator", QStringLiteral("Średnik"));
+    m_commaSeparator = radio("commaSeparator", QStringLiteral("Przecinek"));
+    m_otherSeparator = radio("otherSeparator", QStringLiteral("Inny"));
+    m_tabSeparator->setChecked(true);
+    m_otherSeparatorField = new QLineEdit(m_separatorGroup);
+    m_otherSeparatorField->setObjectName(QStringLiteral("otherSeparatorField"));
+    m_otherSeparatorField->setAccessibleName(QStringLiteral("Inny separator"));
+    m_otherSeparatorField->installEventFilter(this);
+    auto *separators = new QGridLayout(m_separatorGroup);
+    separators->addWidget(m_tabSeparator, 0, 0);
+    separators->addWidget(m_semicolonSeparator, 0, 1);
+    separators->addWidget(m_commaSeparator, 1, 0);
     auto *other = new QHBoxLayout;
-    other->addWidget(RadioButton4);
-    other->addWidget(Edit1, 1);
+    other->addWidget(m_otherSeparator);
+    other->addWidget(m_otherSeparatorField, 1);
     separators->addLayout(other, 1, 1);
 
     auto *fileButtons = new QHBoxLayout;
-    fileButtons->addWidget(Button2);
-    fileButtons->addWidget(Button3);
-    fileButtons->addWidget(Button5);
-    fileButtons->addWidget(WinButton2);
+    fileButtons->addWidget(m_pasteButton);
+    fileButtons->addWidget(m_loadButton);
+    fileButtons->addWidget(m_saveButton);
+    fileButtons->addWidget(m_clearImportButton);
     auto *side = new QVBoxLayout;
     side->addLayout(fileButtons);
-    side->addWidget(GroupBox1);
+    side->addWidget(m_separatorGroup);
     side->addStretch(1);
 
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Memo1, 1);
+    layout->addWidget(m_importText, 1);
     layout->addLayout(side);
 
-    connect(Button2, &QPushButton::clicked, this, &TableDialog::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TableDialog::Button3Click);
-    connect(Button5, &QPushButton::clicked, this, &TableDialog::Button5Click);
-    connect(WinButton2, &QToolButton::clicked, this, &TableDialog::WinButton2Click);
-    connect(RadioButton4, &QRadioButton::clicked, this, &TableDialog::RadioButton4Click);
+    connect(m_pasteButton, &QPushButton::clicked, this, &TableDialog::pasteFromClipboard);
+    connect(m_loadButton, &QPushButton::clicked, this, &TableDialog::loadDataFile);
+    connect(m_saveButton, &QPushButton::clicked, this, &TableDialog::saveDataFile);
+    connect(m_clearImportButton, &QToolButton::clicked, this, &TableDialog::clearImportText);
+    connect(m_otherSeparator, &QRadioButton::clicked, this, &TableDialog::editOtherSeparator);
 }
 
 void TableDialog::createOptionsArea(QWidget *panel)
 {
-    ToolButton1 = createToolButton(QStringLiteral("ToolButton1"), QStringLiteral("document-import"),
-                                   QStringLiteral("Importuj dane do projektu tabeli"), panel);
-    ToolButton2 = createToolButton(QStringLiteral("ToolButton2"), QStringLiteral("object-flip-horizontal"),
-                                   QStringLiteral("Odwróć kolejność kolumn"), panel);
-    ToolButton3 = createToolButton(QStringLiteral("ToolButton3"), QStringLiteral("object-flip-vertical"),
-                                   QStringLiteral("Odwróć kolejność wierszy"), panel);
-    ToolButton4 = createToolButton(QStringLiteral("ToolButton4"), QStringLiteral("table-transpose"),
-                                   QStringLiteral("Transponuj tabelę"), panel);
-    ToolButton6 = createToolButton(QStringLiteral("ToolButton6"), QStringLiteral("edit-clear-all"),
-                                   QStringLiteral("Wyczyść zawartość tabeli"), panel);
-    SpinEdit5 = createNumberField(QStringLiteral("SpinEdit5"), 1, table::MaxCount, 1, panel);
-    SpinEdit4 = createNumberField(QStringLiteral("SpinEdit4"), 1, table::MaxCount, 1, panel);
-    SpinEdit1 = createNumberField(QStringLiteral("SpinEdit1"), 0, 100, 1, panel);
-    SpinEdit3 = createNumberField(QStringLiteral("SpinEdit3"), 0, 100, 0, panel);
-    SpinEdit2 = createNumberField(QStringLiteral("SpinEdit2"), 0, 100, 0, panel);
+    m_importButton = createToolButton(QStringLiteral("importButton"), QStringLiteral("document-import"),
+                                      QStringLiteral("Importuj dane do projektu tabeli"), panel);
+    m_reverseColumnsButton = createToolButton(QStringLiteral("reverseColumnsButton"), QStringLiteral("object-flip-horizontal"),
+                                              QStringLiteral("Odwróć kolejność kolumn"), panel);
+    m_reverseRowsButton = createToolButton(QStringLiteral("reverseRowsButton"), QStringLiteral("object-flip-vertical"),
+                                           QStringLiteral("Odwróć kolejność wierszy"), panel);
+    m_transposeButton = createToolButton(QStringLiteral("transposeButton"), QStringLiteral("table-transpose"),
+                                         QStringLiteral("Transponuj tabelę"), panel);
+    m_clearTableButton = createToolButton(QStringLiteral("clearTableButton"), QStringLiteral("edit-clear-all"),
+                                          QStringLiteral("Wyczyść zawartość tabeli"), panel);
+    m_columnsField = createNumberField(QStringLiteral("columnsField"), 1, table::MaxCount, 1, panel);
+    m_rowsField = createNumberField(QStringLiteral("rowsField"), 1, table::MaxCount, 1, panel);
+    m_borderField = createNumberField(QStringLiteral("borderField"), 0, 100, 1, panel);
+    m_spacingField = createNumberField(QStringLiteral("spacingField"), 0, 100, 0, panel);
+    m_paddingField = createNumberField(QStringLiteral("paddingField"), 0, 100, 0, panel);
 
     auto *tools = new QHBoxLayout;
-    tools->addWidget(ToolButton1);
+    tools->addWidget(m_importButton);
     tools->addSpacing(8);
-    tools->addWidget(ToolButton2);
-    tools->addWidget(ToolButton3);
-    tools->addWidget(ToolButton4);
+    tools->addWidget(m_reverseColumnsButton);
+    tools->addWidget(m_reverseRowsButton);
+    tools->addWidget(m_transposeButton);
     tools->addSpacing(8);
-    tools->addWidget(ToolButton6);
+    tools->addWidget(m_clearTableButton);
     tools->addSpacing(16);
-    tools->addWidget(createLabel(QStringLiteral("Kolumny"), SpinEdit5, panel));
-    tools->addWidget(SpinEdit5);
-    tools->addWidget(createLabel(QStringLiteral("Wiersze"), SpinEdit4, panel));
-    tools->addWidget(SpinEdit4);
+    tools->addWidget(createLabel(QStringLiteral("Kolumny"), m_columnsField, panel));
+    tools->addWidget(m_columnsField);
+    tools->addWidget(createLabel(QStringLiteral("Wiersze"), m_rowsField, panel));
+    tools->addWidget(m_rowsField);
     tools->addStretch(1);
 
     auto *frame = new QHBoxLayout;
-    frame->addWidget(createLabel(QStringLiteral("Ramka"), SpinEdit1, panel));
-    frame->addWidget(SpinEdit1);
+    frame->addWidget(createLabel(QStringLiteral("Ramka"), m_borderField, panel));
+    frame->addWidget(m_borderField);
     frame->addSpacing(12);
-    frame->addWidget(createLabel(QStringLiteral("Odstępy między komórkami"), SpinEdit3, panel));
-    frame->addWidget(SpinEdit3);
+    frame->addWidget(createLabel(QStringLiteral("Odstępy między komórkami"), m_spacingField, panel));
+    frame->addWidget(m_spacingField);
     frame->addSpacing(12);
-    frame->addWidget(createLabel(QStringLiteral("Marginesy komórek"), SpinEdit2, panel));
-    frame->addWidget(SpinEdit2);
+    frame->addWidget(createLabel(QStringLiteral("Marginesy komórek"), m_paddingField, panel));
+    frame->addWidget(m_paddingField);
     frame->addStretch(1);
 
-    CheckBox4 = createCheckBox(QStringLiteral("CheckBox4"), QStringLiteral("Każdy wiersz w osobnej linii"), false, panel);
-    CheckBox3 = createCheckBox(QStringLiteral("CheckBox3"), QStringLiteral("Każda komórka w osobnej linii"), false, panel);
-    CheckBox2 = createCheckBox(QStringLiteral("CheckBox2"),
-                               QStringLiteral("Usuwaj zbędne spacje podczas importu do projektu tabeli"), true, panel);
-    CheckBox1 = createCheckBox(QStringLiteral("CheckBox1"),
-                               QStringLiteral("Użyj szerokości kolumn/wysokości wierszy przy wstawianiu"), false, panel);
-    CheckBox5 = createCheckBox(QStringLiteral("CheckBox5"), QStringLiteral("Wypełnij puste komórki"), false, panel);
-    CheckBox6 = createCheckBox(QStringLiteral("CheckBox6"), QStringLiteral("Połącz puste komórki"), false, panel);
-    Edit2 = new QLineEdit(QStringLiteral("&nbsp;"), panel);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setAccessibleName(QStringLiteral("Tekst pustych komórek"));
-    Edit2->setEnabled(false);
+    m_rowLinesBox = createCheckBox(QStringLiteral("rowLinesBox"), QStringLiteral("Każdy wiersz w osobnej linii"), false, panel);
+    m_cellLinesBox = createCheckBox(QStringLiteral("cellLinesBox"), QStringLiteral("Każda komórka w osobnej linii"), false, panel);
+    m_trimSpacesBox = createCheckBox(QStringLiteral("trimSpacesBox"),
+                                     QStringLiteral("Usuwaj zbędne spacje podczas importu do projektu tabeli"), true, panel);
+    m_useSizesBox = createCheckBox(QStringLiteral("useSizesBox"),
+                                   QStringLiteral("Użyj szerokości kolumn/wysokości wierszy przy wstawianiu"), false, panel);
+    m_fillEmptyBox = createCheckBox(QStringLiteral("fillEmptyBox"), QStringLiteral("Wypełnij puste komórki"), false, panel);
+    m_mergeEmptyBox = createCheckBox(QStringLiteral("mergeEmptyBox"), QStringLiteral("Połącz puste komórki"), false, panel);
+    m_fillerField = new QLineEdit(QStringLiteral("&nbsp;"), panel);
+    m_fillerField->setObjectName(QStringLiteral("fillerField"));
+    m_fillerField->setAccessibleName(QStringLiteral("Tekst pustych komórek"));
+    m_fillerField->setEnabled(false);
     auto *fill = new QHBoxLayout;
-    fill->addWidget(CheckBox5);
-    fill->addWidget(Edit2, 1);
+    fill->addWidget(m_fillEmptyBox);
+    fill->addWidget(m_fillerField, 1);
     auto *options = new QGridLayout;
-    options->addWidget(CheckBox4, 0, 0);
-    options->addWidget(CheckBox3, 1, 0);
-    options->addWidget(CheckBox6, 2, 0);
-    options->addWidget(CheckBox2, 0, 1);
-    options->addWidget(CheckBox1, 1, 1);
+    options->addWidget(m_rowLinesBox, 0, 0);
+    options->addWidget(m_cellLinesBox, 1, 0);
+    options->addWidget(m_mergeEmptyBox, 2, 0);
+    options->addWidget(m_trimSpacesBox, 0, 1);
+    options->addWidget(m_useSizesBox, 1, 1);
     options->addLayout(fill, 2, 1);
     options->setColumnStretch(1, 1);
 
-    PageControl1 = new QTabWidget(panel);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    StringGrid1 = new TableGridView(m_model, TabSheet1);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    auto *gridLayout = new QVBoxLayout(TabSheet1);
+    m_tabs = new QTabWidget(panel);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    m_designTab = new QWidget;
+    m_designTab->setObjectName(QStringLiteral("designTab"));
+    m_tableGrid = new TableGridView(m_model, m_designTab);
+    m_tableGrid->setObjectName(QStringLiteral("tableGrid"));
+    auto *gridLayout = new QVBoxLayout(m_designTab);
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->addWidget(StringGrid1);
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    Memo2 = new CodeView(TabSheet2);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    auto *codeLayout = new QVBoxLayout(TabSheet2);
+    gridLayout->addWidget(m_tableGrid);
+    m_codeTab = new QWidget;
+    m_codeTab->setObjectName(QStringLiteral("codeTab"));
+    m_codeView = new CodeView(m_codeTab);
+    m_codeView->setObjectName(QStringLiteral("codeView"));
+    auto *codeLayout = new QVBoxLayout(m_codeTab);
     codeLayout->setContentsMargins(0, 0, 0, 0);
-    codeLayout->addWidget(Memo2);
-    PageControl1->addTab(TabSheet1, QStringLiteral("Projekt tabeli"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Kod HTML tabeli"));
+    codeLayout->addWidget(m_codeView);
+    m_tabs->addTab(m_designTab, QStringLiteral("Projekt tabeli"));
+    m_tabs->addTab(m_codeTab, QStringLiteral("Kod HTML tabeli"));
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Ustawszeroko1 = PopupMenu1->addAction(QStringLiteral("Ustaw szerokość..."));
-    Ustawszeroko1->setObjectName(QStringLiteral("Ustawszeroko1"));
-    Ustawwysoko1 = PopupMenu1->addAction(QStringLiteral("Ustaw wysokość..."));
-    Ustawwysoko1->setObjectName(QStringLiteral("Ustawwysoko1"));
-    for (QWidget *area : {static_cast<QWidget *>(StringGrid1), static_cast<QWidget *>(StringGrid1->horizontalHeader()),
-                          static_cast<QWidget *>(StringGrid1->verticalHeader())}) {
+    m_gridMenu = new QMenu(this);
+    m_gridMenu->setObjectName(QStringLiteral("gridMenu"));
+    m_setWidthAction = m_gridMenu->addAction(QStringLiteral("Ustaw szerokość..."));
+    m_setWidthAction->setObjectName(QStringLiteral("setWidthAction"));
+    m_setHeightAction = m_gridMenu->addAction(QStringLiteral("Ustaw wysokość..."));
+    m_setHeightAction->setObjectName(QStringLiteral("setHeightAction"));
+    for (QWidget *area : {static_cast<QWidget *>(m_tableGrid), static_cast<QWidget *>(m_tableGrid->horizontalHeader()),
+                          static_cast<QWidget *>(m_tableGrid->verticalHeader())}) {
         area->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(area, &QWidget::customContextMenuRequested, this,
-                [this, area](const QPoint &at) { PopupMenu1->popup(area->mapToGlobal(at)); });
+                [this, area](const QPoint &at) { m_gridMenu->popup(area->mapToGlobal(at)); });
     }
 
     auto *layout = new QVBoxLayout(panel);
@@ -341,33 +341,33 @@ void TableDialog::createOptionsArea(QWidget *panel)
     layout->addLayout(tools);
     layout->addLayout(frame);
     layout->addLayout(options);
-    layout->addWidget(PageControl1, 1);
+    layout->addWidget(m_tabs, 1);
 
-    connect(ToolButton1, &QToolButton::clicked, this, &TableDialog::importData);
-    connect(ToolButton2, &QToolButton::clicked, this, &TableDialog::reverseColumns);
-    connect(ToolButton3, &QToolButton::clicked, this, &TableDialog::reverseRows);
-    connect(ToolButton4, &QToolButton::clicked, this, &TableDialog::transposeTable);
-    connect(ToolButton6, &QToolButton::clicked, this, &TableDialog::ToolButton6Click);
-    connect(SpinEdit4, &QSpinBox::valueChanged, this, &TableDialog::SpinEdit4Change);
-    connect(SpinEdit5, &QSpinBox::valueChanged, this, &TableDialog::SpinEdit5Change);
-    connect(CheckBox5, &QCheckBox::toggled, this, &TableDialog::CheckBox5Click);
-    connect(Ustawszeroko1, &QAction::triggered, this, &TableDialog::setColumnWidths);
-    connect(Ustawwysoko1, &QAction::triggered, this, &TableDialog::setRowHeights);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TableDialog::generateTableCode);
-    connect(StringGrid1, &TableGridView::sectionsChanged, this, &TableDialog::refreshHeaders);
-    connect(StringGrid1, &TableGridView::moveRefused, this, &TableDialog::withinWorkLimit);
+    connect(m_importButton, &QToolButton::clicked, this, &TableDialog::importData);
+    connect(m_reverseColumnsButton, &QToolButton::clicked, this, &TableDialog::reverseColumns);
+    connect(m_reverseRowsButton, &QToolButton::clicked, this, &TableDialog::reverseRows);
+    connect(m_transposeButton, &QToolButton::clicked, this, &TableDialog::transposeTable);
+    connect(m_clearTableButton, &QToolButton::clicked, this, &TableDialog::clearTable);
+    connect(m_rowsField, &QSpinBox::valueChanged, this, &TableDialog::setRowCount);
+    connect(m_columnsField, &QSpinBox::valueChanged, this, &TableDialog::setColumnCount);
+    connect(m_fillEmptyBox, &QCheckBox::toggled, this, &TableDialog::enableFiller);
+    connect(m_setWidthAction, &QAction::triggered, this, &TableDialog::setColumnWidths);
+    connect(m_setHeightAction, &QAction::triggered, this, &TableDialog::setRowHeights);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &TableDialog::generateTableCode);
+    connect(m_tableGrid, &TableGridView::sectionsChanged, this, &TableDialog::refreshHeaders);
+    connect(m_tableGrid, &TableGridView::moveRefused, this, &TableDialog::withinWorkLimit);
     connect(m_model, &TableGridModel::dataChanged, this, &TableDialog::refreshHeaders);
 
     connect(m_model, &TableGridModel::dataChanged, this, &TableDialog::codeInputChanged);
     for (auto countChanged : {&TableGridModel::rowsInserted, &TableGridModel::rowsRemoved,
                               &TableGridModel::columnsInserted, &TableGridModel::columnsRemoved})
         connect(m_model, countChanged, this, &TableDialog::codeInputChanged);
-    connect(StringGrid1, &TableGridView::sectionsChanged, this, &TableDialog::codeInputChanged);
-    for (NumberField *field : {SpinEdit1, SpinEdit2, SpinEdit3})
+    connect(m_tableGrid, &TableGridView::sectionsChanged, this, &TableDialog::codeInputChanged);
+    for (NumberField *field : {m_borderField, m_paddingField, m_spacingField})
         connect(field, &QSpinBox::valueChanged, this, &TableDialog::codeInputChanged);
-    for (QCheckBox *box : {CheckBox1, CheckBox3, CheckBox4, CheckBox5, CheckBox6})
+    for (QCheckBox *box : {m_useSizesBox, m_cellLinesBox, m_rowLinesBox, m_fillEmptyBox, m_mergeEmptyBox})
         connect(box, &QCheckBox::toggled, this, &TableDialog::codeInputChanged);
-    connect(Edit2, &QLineEdit::textChanged, this, &TableDialog::codeInputChanged);
+    connect(m_fillerField, &QLineEdit::textChanged, this, &TableDialog::codeInputChanged);
 }
 
 void TableDialog::showEvent(QShowEvent *event)
@@ -378,8 +378,8 @@ void TableDialog::showEvent(QShowEvent *event)
 
 bool TableDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit1 && event->type() == QEvent::FocusIn)
-        Edit1Enter();
+    if (watched == m_otherSeparatorField && event->type() == QEvent::FocusIn)
+        chooseOtherSeparator();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -399,14 +399,14 @@ void TableDialog::accept()
 {
     // A cell's editor may still hold the text typed last (the button's mnemonic or
     // Ctrl+Enter leave it open).
-    StringGrid1->finishEditing();
+    m_tableGrid->finishEditing();
     if (generateTableCode())
         QDialog::accept();
 }
 
 void TableDialog::codeInputChanged()
 {
-    if (m_codeRefreshPending || PageControl1->currentWidget() != TabSheet2)
+    if (m_codeRefreshPending || m_tabs->currentWidget() != m_codeTab)
         return;
     // One change (an import, a new row count) comes as several signals: make the code once.
     m_codeRefreshPending = true;
@@ -414,7 +414,7 @@ void TableDialog::codeInputChanged()
         this,
         [this]() {
             m_codeRefreshPending = false;
-            if (PageControl1->currentWidget() == TabSheet2)
+            if (m_tabs->currentWidget() == m_codeTab)
                 generateTableCode();
         },
         Qt::QueuedConnection);
@@ -427,7 +427,7 @@ bool TableDialog::withinWorkLimit()
         return true;
     const QLocale locale;
     prompts().tell(this, QStringLiteral("Uwaga"),
-                   QStringLiteral("Tabela ma %1 komórek (%2 kolumn, %3 wierszy). Odwracać kolejność kolumn, "
+            QStringLiteral("Tabela ma %1 komórek (%2 kolumn, %3 wierszy). Odwracać kolejność kolumn, "
                                   "transponować, przesuwać kolumny i wiersze oraz tworzyć kod HTML można "
                                   "w tabeli o najwyżej %4 komórkach. Zmniejsz liczbę kolumn lub wierszy.")
                        .arg(locale.toString(cells), locale.toString(m_model->columnCount()),
@@ -438,12 +438,12 @@ bool TableDialog::withinWorkLimit()
 
 QString TableDialog::separator() const
 {
-    if (RadioButton2->isChecked())
+    if (m_semicolonSeparator->isChecked())
         return QStringLiteral(";");
-    if (RadioButton3->isChecked())
+    if (m_commaSeparator->isChecked())
         return QStringLiteral(",");
-    if (RadioButton4->isChecked())
-        return Edit1->text();
+    if (m_otherSeparator->isChecked())
+        return m_otherSeparatorField->text();
     return QStringLiteral("\t");
 }
 
@@ -454,15 +454,15 @@ void TableDialog::importData()
     m_model->setColumnCount(1);
     m_model->setRowCount(1);
     m_model->clearTexts();
-    m_model->setTexts(table::importData(fieldText(Memo1), separator(), CheckBox2->isChecked()));
+    m_model->setTexts(table::importData(fieldText(m_importText), separator(), m_trimSpacesBox->isChecked()));
     refreshHeaders();
 }
 
 void TableDialog::refreshHeaders()
 {
-    showNumber(SpinEdit5, m_model->columnCount());
-    showNumber(SpinEdit4, m_model->rowCount());
-    StringGrid1->refreshHeaders();
+    showNumber(m_columnsField, m_model->columnCount());
+    showNumber(m_rowsField, m_model->rowCount());
+    m_tableGrid->refreshHeaders();
 }
 
 void TableDialog::reverseColumns()
@@ -493,22 +493,22 @@ void TableDialog::setRowHeights()
 
 void TableDialog::setSectionSizes(Qt::Orientation orientation, const QString &prompt)
 {
-    const QRect range = StringGrid1->selectedRange();
+    const QRect range = m_tableGrid->selectedRange();
     const bool columns = orientation == Qt::Horizontal;
-    QHeaderView *header = columns ? StringGrid1->horizontalHeader() : StringGrid1->verticalHeader();
+    QHeaderView *header = columns ? m_tableGrid->horizontalHeader() : m_tableGrid->verticalHeader();
     const int first = columns ? range.left() : range.top();
     const int last = columns ? range.right() : range.bottom();
     const int size = askNumber(prompt, header->sectionSize(first));
     if (size == -1)
         return;
     // Reports the change once, which relabels the headers.
-    StringGrid1->resizeSections(orientation, first, last, size);
+    m_tableGrid->resizeSections(orientation, first, last, size);
 }
 
 int TableDialog::askNumber(const QString &prompt, int current)
 {
     const std::optional<QString> typed = prompts().inputText(this, QStringLiteral("Wpisz wartość"), prompt,
-                                                             current == -1 ? QString() : QString::number(current));
+                                                 current == -1 ? QString() : QString::number(current));
     if (!typed)
         return -1;
     bool ok = false;
@@ -519,47 +519,47 @@ int TableDialog::askNumber(const QString &prompt, int current)
 table::TableCodeOptions TableDialog::codeOptions() const
 {
     table::TableCodeOptions options;
-    options.border = SpinEdit1->value();
-    options.padding = SpinEdit2->value();
-    options.spacing = SpinEdit3->value();
-    options.sizes = CheckBox1->isChecked();
-    options.cellLines = CheckBox3->isChecked();
-    options.rowLines = CheckBox4->isChecked();
-    options.fill = CheckBox5->isChecked();
-    options.filler = Edit2->text();
-    options.merge = CheckBox6->isChecked();
+    options.border = m_borderField->value();
+    options.padding = m_paddingField->value();
+    options.spacing = m_spacingField->value();
+    options.sizes = m_useSizesBox->isChecked();
+    options.cellLines = m_cellLinesBox->isChecked();
+    options.rowLines = m_rowLinesBox->isChecked();
+    options.fill = m_fillEmptyBox->isChecked();
+    options.filler = m_fillerField->text();
+    options.merge = m_mergeEmptyBox->isChecked();
     return options;
 }
 
 bool TableDialog::generateTableCode()
 {
     if (!withinWorkLimit()) {
-        Memo2->setCode(QString());
+        m_codeView->setCode(QString());
         return false;
     }
-    const table::TableDesign design{m_model->texts(), StringGrid1->columnWidths(), StringGrid1->rowHeights()};
+    const table::TableDesign design{m_model->texts(), m_tableGrid->columnWidths(), m_tableGrid->rowHeights()};
     // Filled in one step and redrawn once, however long the code.
-    Memo2->setCode(table::generateTableCode(design, codeOptions()).join(html::LineBreak));
+    m_codeView->setCode(table::generateTableCode(design, codeOptions()).join(html::LineBreak));
     return true;
 }
 
 QString TableDialog::tableCode() const
 {
-    return html::JoinLines(html::SplitLines(Memo2->code()));
+    return html::JoinLines(html::SplitLines(m_codeView->code()));
 }
 
-void TableDialog::Button2Click()
+void TableDialog::pasteFromClipboard()
 {
-    if (!Memo1->document()->isEmpty()
+    if (!m_importText->document()->isEmpty()
         && prompts().ask(this, QStringLiteral("Wklejanie"), QStringLiteral("Zastąpić istniejącą zawartość?"),
                          QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
                == QMessageBox::Yes)
-        Memo1->clear();
-    Memo1->insertPlainText(QApplication::clipboard()->text());
-    Memo1->setFocus();
+        m_importText->clear();
+    m_importText->insertPlainText(QApplication::clipboard()->text());
+    m_importText->setFocus();
 }
 
-void TableDialog::Button3Click()
+void TableDialog::loadDataFile()
 {
     OpenDialogRequest request;
     request.folder = m_dataFolder.isEmpty() ? m_startFolder : m_dataFolder;
@@ -572,15 +572,15 @@ void TableDialog::Button3Click()
     QString reason;
     if (!ReadPlainTextFile(*name, LargestDataFile, &text, &reason)) {
         prompts().tell(this, QStringLiteral("Błąd odczytu"),
-                       QStringLiteral("Nie udało się wczytać wskazanego pliku!\r\n\r\n%1\r\n%2")
-                           .arg(QDir::toNativeSeparators(*name), reason),
-                       QMessageBox::Critical);
+                QStringLiteral("Nie udało się wczytać wskazanego pliku!\r\n\r\n%1\r\n%2")
+                .arg(QDir::toNativeSeparators(*name), reason),
+                QMessageBox::Critical);
         return;
     }
-    Memo1->setPlainText(text);
+    m_importText->setPlainText(text);
 }
 
-void TableDialog::Button5Click()
+void TableDialog::saveDataFile()
 {
     SaveDialogRequest request;
     request.folder = m_dataFolder.isEmpty() ? m_startFolder : m_dataFolder;
@@ -592,46 +592,46 @@ void TableDialog::Button5Click()
         return;
     m_dataFolder = QFileInfo(*name).absolutePath();
     QString reason;
-    if (!WritePlainTextFile(*name, fieldText(Memo1), &reason))
+    if (!WritePlainTextFile(*name, fieldText(m_importText), &reason))
         prompts().tell(this, QStringLiteral("Błąd zapisu"),
-                       QStringLiteral("Nie udało się poprawnie zapisać pliku!\r\n\r\n%1\r\n%2")
-                           .arg(QDir::toNativeSeparators(*name), reason),
-                       QMessageBox::Critical);
+                QStringLiteral("Nie udało się poprawnie zapisać pliku!\r\n\r\n%1\r\n%2")
+                .arg(QDir::toNativeSeparators(*name), reason),
+                QMessageBox::Critical);
 }
 
-void TableDialog::WinButton2Click()
+void TableDialog::clearImportText()
 {
-    Memo1->clear();
-    Memo1->setFocus();
+    m_importText->clear();
+    m_importText->setFocus();
 }
 
-void TableDialog::RadioButton4Click()
+void TableDialog::editOtherSeparator()
 {
-    Edit1->selectAll();
-    Edit1->setFocus();
+    m_otherSeparatorField->selectAll();
+    m_otherSeparatorField->setFocus();
 }
 
-void TableDialog::Edit1Enter() { RadioButton4->setChecked(true); }
+void TableDialog::chooseOtherSeparator() { m_otherSeparator->setChecked(true); }
 
-void TableDialog::ToolButton6Click() { m_model->clearTexts(); }
+void TableDialog::clearTable() { m_model->clearTexts(); }
 
-void TableDialog::SpinEdit4Change(int rows)
+void TableDialog::setRowCount(int rows)
 {
     m_model->setRowCount(rows);
     refreshHeaders();
 }
 
-void TableDialog::SpinEdit5Change(int columns)
+void TableDialog::setColumnCount(int columns)
 {
     m_model->setColumnCount(columns);
     refreshHeaders();
 }
 
-void TableDialog::CheckBox5Click(bool checked)
+void TableDialog::enableFiller(bool checked)
 {
-    Edit2->setEnabled(checked);
+    m_fillerField->setEnabled(checked);
     if (checked) {
-        Edit2->setFocus();
-        Edit2->selectAll();
+        m_fillerField->setFocus();
+        m_fillerField->selectAll();
     }
 }

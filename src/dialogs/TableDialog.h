@@ -35,49 +35,6 @@ public:
     // the last document opened or saved.
     void setStartFolder(const QString &folder) { m_startFolder = folder; }
 
-    // Import area.
-    QSplitter *Splitter1;
-    QPlainTextEdit *Memo1;
-    QPushButton *Button2; // "Wklej dane"
-    QPushButton *Button3; // "Wczytaj dane"
-    QPushButton *Button5; // "Zapisz dane"
-    QToolButton *WinButton2;
-    QGroupBox *GroupBox1;
-    QRadioButton *RadioButton1;
-    QRadioButton *RadioButton2;
-    QRadioButton *RadioButton3;
-    QRadioButton *RadioButton4;
-    QLineEdit *Edit1;
-    // Grid tools and table options.
-    QToolButton *ToolButton1;
-    QToolButton *ToolButton2;
-    QToolButton *ToolButton3;
-    QToolButton *ToolButton4;
-    QToolButton *ToolButton6;
-    NumberField *SpinEdit5; // "Kolumny"
-    NumberField *SpinEdit4; // "Wiersze"
-    NumberField *SpinEdit1; // "Ramka"
-    NumberField *SpinEdit3; // "Odstępy między komórkami"
-    NumberField *SpinEdit2; // "Marginesy komórek"
-    QCheckBox *CheckBox4;
-    QCheckBox *CheckBox3;
-    QCheckBox *CheckBox2;
-    QCheckBox *CheckBox1;
-    QCheckBox *CheckBox5;
-    QLineEdit *Edit2;
-    QCheckBox *CheckBox6;
-    // Pages and buttons.
-    QTabWidget *PageControl1;
-    QWidget *TabSheet1;
-    TableGridView *StringGrid1;
-    QWidget *TabSheet2;
-    CodeView *Memo2;
-    QMenu *PopupMenu1;
-    QAction *Ustawszeroko1; // "Ustaw szerokość..."
-    QAction *Ustawwysoko1;  // "Ustaw wysokość..."
-    QPushButton *Button1;   // "Wstaw tabelę"
-    QPushButton *Button4;   // "Anuluj"
-
     TableGridModel *gridModel() const { return m_model; }
 
     // The grid operations.
@@ -109,16 +66,19 @@ protected:
 private:
     void createImportArea(QWidget *panel);
     void createOptionsArea(QWidget *panel);
-    void Button2Click();
-    void Button3Click();
-    void Button5Click();
-    void WinButton2Click();
-    void RadioButton4Click();
-    void Edit1Enter();
-    void ToolButton6Click();
-    void SpinEdit4Change(int rows);
-    void SpinEdit5Change(int columns);
-    void CheckBox5Click(bool checked);
+    void pasteFromClipboard();
+    void loadDataFile();
+    void saveDataFile();
+    void clearImportText();
+    // "Inny" chosen: its separator field is selected for typing.
+    void editOtherSeparator();
+    // Entering the separator field chooses "Inny".
+    void chooseOtherSeparator();
+    void clearTable();
+    void setRowCount(int rows);
+    void setColumnCount(int columns);
+    // The text of empty cells can be edited while "Wypełnij puste komórki" is checked.
+    void enableFiller(bool checked);
     // Asks for one size for the selected columns (rows) and gives it to all of them.
     void setSectionSizes(Qt::Orientation orientation, const QString &prompt);
     // False, with the user told, when the grid has more cells than can be rearranged or
@@ -130,6 +90,49 @@ private:
     // The separator chosen in "Rodzaj separatora".
     QString separator() const;
     table::TableCodeOptions codeOptions() const;
+
+    // Import area.
+    QSplitter *m_splitter;
+    QPlainTextEdit *m_importText;
+    QPushButton *m_pasteButton;  // "Wklej dane"
+    QPushButton *m_loadButton;   // "Wczytaj dane"
+    QPushButton *m_saveButton;   // "Zapisz dane"
+    QToolButton *m_clearImportButton;
+    QGroupBox *m_separatorGroup;
+    QRadioButton *m_tabSeparator;
+    QRadioButton *m_semicolonSeparator;
+    QRadioButton *m_commaSeparator;
+    QRadioButton *m_otherSeparator;
+    QLineEdit *m_otherSeparatorField;
+    // Grid tools and table options.
+    QToolButton *m_importButton;
+    QToolButton *m_reverseColumnsButton;
+    QToolButton *m_reverseRowsButton;
+    QToolButton *m_transposeButton;
+    QToolButton *m_clearTableButton;
+    NumberField *m_columnsField; // "Kolumny"
+    NumberField *m_rowsField;    // "Wiersze"
+    NumberField *m_borderField;  // "Ramka"
+    NumberField *m_spacingField; // "Odstępy między komórkami"
+    NumberField *m_paddingField; // "Marginesy komórek"
+    QCheckBox *m_rowLinesBox;
+    QCheckBox *m_cellLinesBox;
+    QCheckBox *m_trimSpacesBox;
+    QCheckBox *m_useSizesBox;
+    QCheckBox *m_fillEmptyBox;
+    QLineEdit *m_fillerField;
+    QCheckBox *m_mergeEmptyBox;
+    // Pages and buttons.
+    QTabWidget *m_tabs;
+    QWidget *m_designTab;
+    TableGridView *m_tableGrid;
+    QWidget *m_codeTab;
+    CodeView *m_codeView;
+    QMenu *m_gridMenu;
+    QAction *m_setWidthAction;  // "Ustaw szerokość..."
+    QAction *m_setHeightAction; // "Ustaw wysokość..."
+    QPushButton *m_insertButton; // "Wstaw tabelę"
+    QPushButton *m_cancelButton;
 
     TableGridModel *m_model;
     // Where "Wczytaj dane" and "Zapisz dane" start: the folder of the last file used.

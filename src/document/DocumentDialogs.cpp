@@ -18,7 +18,7 @@ void Document::insertImage()
     if (!m_view)
         return;
     ImageDialog &dialog = ImageDialog::instance(m_view->window());
-    if (const std::optional<QString> tag = dialog.Execute(m_view->text().selectedText(), m_fileName))
+    if (const std::optional<QString> tag = dialog.askForMarkup(m_view->text().selectedText(), m_fileName))
         replaceSelectionAtCaret(*m_view, *tag);
 }
 
@@ -27,7 +27,7 @@ void Document::insertLink()
     if (!m_view)
         return;
     LinkDialog &dialog = LinkDialog::instance(m_view->window());
-    if (const std::optional<QString> element = dialog.Execute(m_view->text().selectedText(), m_fileName))
+    if (const std::optional<QString> element = dialog.askForMarkup(m_view->text().selectedText(), m_fileName))
         replaceSelectionAtCaret(*m_view, *element);
 }
 

@@ -7,7 +7,7 @@
 #include "document/DocumentView.h"
 
 #include "dialogs/Prompts.h"
-#include "dialogs/SearchHistory.h"
+#include "dialogs/LastSearch.h"
 #include "dialogs/ReplaceQuestion.h"
 #include "dialogs/ReplaceDialog.h"
 #include "dialogs/SearchDialog.h"
@@ -26,7 +26,7 @@ bool Document::canFind() const { return m_view && !m_view->isEmpty(); }
 bool Document::canFindNext() const
 {
     // Repeating needs a search text entered before, in this document or any other.
-    return canFind() && !lastSearch().Text.isEmpty();
+    return canFind() && !lastSearch().text.isEmpty();
 }
 
 bool Document::canFindPrevious() const { return canFindNext(); }
@@ -69,10 +69,10 @@ void DocumentView::runSearchDialog(bool replace)
         return;
     dialog->storeInto(lastSearch());
     dialog.reset();
-    m_continueFromCaret = lastSearch().FromCaret;
+    m_continueFromCaret = lastSearch().fromCaret;
     // An empty search text keeps the settings and searches nothing.
-    if (!lastSearch().Text.isEmpty())
-        searchOrReplace(replace, lastSearch().Backwards);
+    if (!lastSearch().text.isEmpty())
+        searchOrReplace(replace, lastSearch().backwards);
 }
 
 void DocumentView::searchOrReplace(bool replace, bool backwards)
@@ -83,16 +83,16 @@ void DocumentView::searchOrReplace(bool replace, bool backwards)
         options |= SearchOption::Replace | SearchOption::ReplaceAll | SearchOption::Prompt;
     if (backwards)
         options |= SearchOption::Backwards;
-    if (search.MatchCase)
+    if (search.matchCase)
         options |= SearchOption::MatchCase;
     if (!m_continueFromCaret)
         options |= SearchOption::EntireScope;
-    if (search.SelectionOnly)
+    if (search.selectionOnly)
         options |= SearchOption::SelectionOnly;
-    if (search.WholeWords)
+    if (search.wholeWords)
         options |= SearchOption::WholeWord;
 
-    const int found = searchReplace(*m_editor, search.Text, search.Replacement, options,
+    const int found = searchReplace(*m_editor, search.text, search.replacement, options,
                                     [this](const QString &searchText, const QString &replacement, int line,
                                            int column) {
                                         return askReplace(searchText, replacement, line, column);
@@ -104,8 +104,8 @@ void DocumentView::searchOrReplace(bool replace, bool backwards)
         collapseSelection(*m_editor, backwards);
     }
     m_continueFromCaret = true;
-    if (ConfirmReplaceDialog)
-        delete ConfirmReplaceDialog.data();
+    if (replaceQuestionInProgress())
+        delete replaceQuestionInProgress().data();
 }
 
 ReplaceAnswer DocumentView::askReplace(const QString &searchText, const QString &replacement, int line,
@@ -126,13 +126,13 @@ ReplaceAnswer DocumentView::askReplace(const QString &searchText, const QString 
     const QPoint onScreen = m_editor->viewport()->mapToGlobal(QPoint(x, y));
     const QRect editorRect(mapToGlobal(QPoint(0, 0)), size());
 
-    if (!ConfirmReplaceDialog)
-        ConfirmReplaceDialog = new ReplaceQuestion(window());
+    if (!replaceQuestionInProgress())
+        replaceQuestionInProgress() = new ReplaceQuestion(window());
     // Every question starts on "Tak", whichever button answered the one before.
-    ConfirmReplaceDialog->btnReplace->setFocus();
-    ConfirmReplaceDialog->positionNearMatch(editorRect, onScreen.x(), onScreen.y(), onScreen.y() + lineHeight,
-                                            searchText);
-    switch (prompts().runDialog(*ConfirmReplaceDialog)) {
+    replaceQuestionInProgress()->focusReplaceButton();
+    replaceQuestionInProgress()->positionNearMatch(editorRect, onScreen.x(), onScreen.y(),
+                                                   onScreen.y() + lineHeight, searchText);
+    switch (prompts().runDialog(*replaceQuestionInProgress())) {
     case ReplaceQuestion::Yes:
         return raReplace;
     case ReplaceQuestion::No:

@@ -10,11 +10,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-ProgramCredits ProgramCredits::fromBuild()
-{
-    return {QStringLiteral(VYN_AUTHOR), QStringLiteral(VYN_AUTHOR_MAIL), QStringLiteral(VYN_HOMEPAGE)};
-}
-
 QUrl mailToUrl(const QString &address, const QString &subject)
 {
     QUrl url;
@@ -55,7 +50,7 @@ QLabel *placedLabel(QWidget *parent, const char *name, const QRect &designed, do
 AboutDialog::AboutDialog(const VersionInfo &versionInfo, QWidget *owner, const ProgramCredits &credits)
     : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint), m_credits(credits)
 {
-    setObjectName(QStringLiteral("AboutForm"));
+    setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("Informacje o programie"));
     setFont(QFont(QStringLiteral("Arial"), 8));
     // The designed sizes are for a 96 dpi screen.
@@ -63,55 +58,55 @@ AboutDialog::AboutDialog(const VersionInfo &versionInfo, QWidget *owner, const P
     setFixedSize(qRound(423 * scale), qRound(174 * scale));
     setFixedSizeDialogFrame(*this);
 
-    Image1 = placedLabel(this, "Image1", {12, 12, 49, 49}, scale);
-    Image1->setPixmap(vynIcon(QStringLiteral("vyn")).pixmap(Image1->size()));
+    m_iconLabel = placedLabel(this, "iconLabel", {12, 12, 49, 49}, scale);
+    m_iconLabel->setPixmap(vynIcon(QStringLiteral("vyn")).pixmap(m_iconLabel->size()));
 
-    Label1 = placedLabel(this, "Label1", {72, 8, 340, 28}, scale);
-    Label1->setText(QStringLiteral("Vyn"));
-    Label1->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
+    m_nameLabel = placedLabel(this, "nameLabel", {72, 8, 340, 28}, scale);
+    m_nameLabel->setText(QStringLiteral("Vyn"));
+    m_nameLabel->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
 
-    Label2 = placedLabel(this, "Label2", {72, 38, 340, 16}, scale);
-    Label2->setText(QStringLiteral("Wersja: ") + versionInfo.value(QStringLiteral("FileVersion")));
+    m_versionLabel = placedLabel(this, "versionLabel", {72, 38, 340, 16}, scale);
+    m_versionLabel->setText(QStringLiteral("Wersja: ") + versionInfo.value(QStringLiteral("FileVersion")));
 
-    Label3 = placedLabel(this, "Label3", {72, 58, 345, 57}, scale);
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3->setText(QStringLiteral(
+    m_termsLabel = placedLabel(this, "termsLabel", {72, 58, 345, 57}, scale);
+    m_termsLabel->setWordWrap(true);
+    m_termsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_termsLabel->setText(QStringLiteral(
         "Vyn jest programem darmowym: możesz go używać, kopiować i przekazywać innym bez "
         "żadnych opłat. Program jest udostępniany w takim stanie, w jakim jest, bez żadnej "
         "gwarancji; autor nie odpowiada za skutki jego używania."));
 
-    Label4 = placedLabel(this, "Label4", {12, 124, 50, 16}, scale);
-    Label4->setText(QStringLiteral("Autor:"));
-    Label5 = placedLabel(this, "Label5", {64, 124, 260, 16}, scale);
+    m_authorCaption = placedLabel(this, "authorCaption", {12, 124, 50, 16}, scale);
+    m_authorCaption->setText(QStringLiteral("Autor:"));
+    m_authorLink = placedLabel(this, "authorLink", {64, 124, 260, 16}, scale);
     const QString &mail = m_credits.mail;
-    makeLink(Label5, m_credits.author, mail.isEmpty() ? QUrl() : mailToUrl(mail, QStringLiteral("Vyn")));
-    connect(Label5, &QLabel::linkActivated, this, &AboutDialog::Label5Click);
+    makeLink(m_authorLink, m_credits.author, mail.isEmpty() ? QUrl() : mailToUrl(mail, QStringLiteral("Vyn")));
+    connect(m_authorLink, &QLabel::linkActivated, this, &AboutDialog::writeToAuthor);
 
-    Label6 = placedLabel(this, "Label6", {12, 146, 50, 16}, scale);
-    Label6->setText(QStringLiteral("Strona:"));
-    Label7 = placedLabel(this, "Label7", {64, 146, 260, 16}, scale);
+    m_homePageCaption = placedLabel(this, "homePageCaption", {12, 146, 50, 16}, scale);
+    m_homePageCaption->setText(QStringLiteral("Strona:"));
+    m_homePageLink = placedLabel(this, "homePageLink", {64, 146, 260, 16}, scale);
     const QString &page = m_credits.homePage;
-    makeLink(Label7, page, QUrl::fromUserInput(page));
-    connect(Label7, &QLabel::linkActivated, this, &AboutDialog::Label7Click);
+    makeLink(m_homePageLink, page, QUrl::fromUserInput(page));
+    connect(m_homePageLink, &QLabel::linkActivated, this, &AboutDialog::openHomePage);
     // Without a web page there is nothing to show in its row.
-    Label6->setVisible(!page.isEmpty());
-    Label7->setVisible(!page.isEmpty());
+    m_homePageCaption->setVisible(!page.isEmpty());
+    m_homePageLink->setVisible(!page.isEmpty());
 
-    Button1 = new QPushButton(QStringLiteral("Zamknij"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(QRect(qRound(336 * scale), qRound(136 * scale), qRound(75 * scale), qRound(25 * scale)));
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    m_closeButton = new QPushButton(QStringLiteral("Zamknij"), this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_closeButton->setGeometry(QRect(qRound(336 * scale), qRound(136 * scale), qRound(75 * scale), qRound(25 * scale)));
+    m_closeButton->setDefault(true);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void AboutDialog::Label5Click()
+void AboutDialog::writeToAuthor()
 {
     if (!m_credits.mail.isEmpty())
         QDesktopServices::openUrl(mailToUrl(m_credits.mail, QStringLiteral("Vyn")));
 }
 
-void AboutDialog::Label7Click()
+void AboutDialog::openHomePage()
 {
     if (!m_credits.homePage.isEmpty())
         QDesktopServices::openUrl(QUrl::fromUserInput(m_credits.homePage));

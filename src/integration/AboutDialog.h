@@ -2,6 +2,8 @@
 // The About box: the program's icon, name and version, its terms of use, and links to the
 // author by mail and to the program's web page, opened by the desktop's own programs.
 
+#include "integration/ProgramCredits.h"
+
 #include <QDialog>
 #include <QUrl>
 
@@ -9,37 +11,28 @@ class QLabel;
 class QPushButton;
 class VersionInfo;
 
-// Who made the program and where it lives; empty texts when not known.
-struct ProgramCredits {
-    QString author;
-    QString mail;
-    QString homePage;
-    // As the build was configured (whoever packages Vyn sets them).
-    static ProgramCredits fromBuild();
-};
-
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     AboutDialog(const VersionInfo &versionInfo, QWidget *owner,
                const ProgramCredits &credits = ProgramCredits::fromBuild());
 
-    QLabel *Image1;
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label4;
-    QLabel *Label5;
-    QLabel *Label6;
-    QLabel *Label7;
-    QPushButton *Button1;
-
     // A new mail to the author, with the program's name as its subject.
-    void Label5Click();
+    void writeToAuthor();
     // The program's web page in the default browser.
-    void Label7Click();
+    void openHomePage();
 
 private:
+    QLabel *m_iconLabel;
+    QLabel *m_nameLabel;
+    QLabel *m_versionLabel;
+    QLabel *m_termsLabel;
+    QLabel *m_authorCaption;
+    QLabel *m_authorLink;
+    QLabel *m_homePageCaption;
+    QLabel *m_homePageLink;
+    QPushButton *m_closeButton;
+
     ProgramCredits m_credits;
 };
 

@@ -30,7 +30,7 @@ QString compiledFileVersion()
 VersionInfo::VersionInfo(QObject *owner)
     : QObject(owner)
 {
-    setObjectName(QStringLiteral("VersionInfo1"));
+    setObjectName(QStringLiteral("versionInfo"));
     m_fileName = runningExecutable();
     readFileInfo();
 }
@@ -50,16 +50,16 @@ void VersionInfo::readFileInfo()
     m_haveVersionInfo = sameFile(m_fileName, runningExecutable());
     m_language = 0;
     m_charSet = 0;
-    m_fileVersionMS = 0;
-    m_fileVersionLS = 0;
+    m_fileVersionHigh = 0;
+    m_fileVersionLow = 0;
     m_fileVersion.clear();
     if (!m_haveVersionInfo)
         return;
     m_fileVersion = compiledFileVersion();
     const QStringList parts = m_fileVersion.split(QLatin1Char('.'));
     const auto part = [&parts](int i) { return quint32(parts.at(i).toUInt() & 0xFFFF); };
-    m_fileVersionMS = part(0) << 16 | part(1);
-    m_fileVersionLS = part(2) << 16 | part(3);
+    m_fileVersionHigh = part(0) << 16 | part(1);
+    m_fileVersionLow = part(2) << 16 | part(3);
     m_language = 0x0415;
     m_charSet = 0x04B0;
 }

@@ -2,6 +2,7 @@
 // and on the toolbar; the code it puts into the document as one undoable step, saved with
 // the document's line breaks; Anuluj; and the state kept from one opening to the next.
 #include "MainWindowFixture.h"
+#include "TableDialogControls.h"
 #include "TestMain.h"
 
 #include "app/ActionList.h"
@@ -23,6 +24,8 @@
 #include <QToolButton>
 
 namespace {
+
+using namespace tableControls;
 
 QString content(MainWindowFixture &app) { return app.form(0)->text().text(); }
 
@@ -61,15 +64,15 @@ private slots:
         QString shownCode;
         app.prompts.dialogs.push_back([&shownCode](QDialog &dialog) {
             auto &table = static_cast<TableDialog &>(dialog);
-            for (const char *name : {"Memo1", "Memo2", "StringGrid1", "ToolButton1", "PageControl1", "Button1", "Button4",
-                                     "SpinEdit4", "SpinEdit5", "CheckBox6"})
+            for (const char *name : {"importText", "codeView", "tableGrid", "importButton", "tabs", "insertButton", "cancelButton",
+                                     "rowsField", "columnsField", "mergeEmptyBox"})
                 if (!dialog.findChild<QWidget *>(QString::fromLatin1(name)))
                     return int(QDialog::Rejected);
-            table.Memo1->setPlainText(QStringLiteral("Łódź\t1\nGdańsk\t2"));
-            table.ToolButton1->click();
-            table.PageControl1->setCurrentIndex(1);
-            shownCode = table.Memo2->code();
-            table.Button1->click();
+            importText(table)->setPlainText(QStringLiteral("Łódź\t1\nGdańsk\t2"));
+            importButton(table)->click();
+            tabs(table)->setCurrentIndex(1);
+            shownCode = codeView(table)->code();
+            insertButton(table)->click();
             return dialog.result();
         });
         IdleUpdates::runNow();
@@ -101,12 +104,12 @@ private slots:
         app.prompts.dialogs.push_back([&first](QDialog &dialog) {
             first = &dialog;
             auto &table = static_cast<TableDialog &>(dialog);
-            table.Memo1->setPlainText(QStringLiteral("a;b;c"));
-            table.RadioButton2->setChecked(true);
-            table.ToolButton1->click();
-            table.StringGrid1->setColumnWidth(1, 120);
-            table.CheckBox6->setChecked(true);
-            table.Button4->click();
+            importText(table)->setPlainText(QStringLiteral("a;b;c"));
+            semicolonSeparator(table)->setChecked(true);
+            importButton(table)->click();
+            tableGrid(table)->setColumnWidth(1, 120);
+            mergeEmptyBox(table)->setChecked(true);
+            cancelButton(table)->click();
             return dialog.result();
         });
         IdleUpdates::runNow();
@@ -118,10 +121,10 @@ private slots:
         QStringList seen;
         app.prompts.dialogs.push_back([&](QDialog &dialog) {
             auto &table = static_cast<TableDialog &>(dialog);
-            seen << table.Memo1->toPlainText() << table.gridModel()->texts().text(2, 0).toString()
-                 << QString::number(table.StringGrid1->columnWidth(1)) << (table.CheckBox6->isChecked() ? "on" : "off")
+            seen << importText(table)->toPlainText() << table.gridModel()->texts().text(2, 0).toString()
+                 << QString::number(tableGrid(table)->columnWidth(1)) << (mergeEmptyBox(table)->isChecked() ? "on" : "off")
                  << (&dialog == first ? "same" : "another");
-            table.Button4->click();
+            cancelButton(table)->click();
             return dialog.result();
         });
         QMenu *tables = app.window().menuNamed(QStringLiteral("mTable"));

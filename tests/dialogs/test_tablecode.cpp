@@ -60,7 +60,7 @@ SpanTable slowColSpans(const TableTexts &texts)
                 owner = column;
                 spans.at(column, row) = 1;
             } else if (owner < 0) {
-                spans.at(column, row) = spanAbsorbable;
+                spans.at(column, row) = SpanAbsorbable;
             } else {
                 spans.at(column, row) = SpanAbsorbed;
                 spans.at(owner, row) += 1;
@@ -80,10 +80,10 @@ SpanTable slowRowSpans(const TableTexts &texts, const SpanTable &colSpans)
     for (int column = 0; column < texts.columnCount(); ++column) {
         for (int row = 0; row < texts.rowCount(); ++row) {
             spans.at(column, row) = 1;
-            if (colSpans.at(column, row) != spanAbsorbable)
+            if (colSpans.at(column, row) != SpanAbsorbable)
                 continue;
             int owner = row - 1;
-            while (owner >= 0 && colSpans.at(column, owner) == spanAbsorbable)
+            while (owner >= 0 && colSpans.at(column, owner) == SpanAbsorbable)
                 --owner;
             if (owner < 0)
                 continue;
@@ -93,7 +93,7 @@ SpanTable slowRowSpans(const TableTexts &texts, const SpanTable &colSpans)
             bool allWait = true;
             for (int below = owner + 1; below <= row; ++below)
                 for (int covered = filled; covered < filled + colSpans.at(filled, owner); ++covered)
-                    allWait = allWait && colSpans.at(covered, below) == spanAbsorbable;
+                    allWait = allWait && colSpans.at(covered, below) == SpanAbsorbable;
             if (allWait) {
                 spans.at(column, row) = SpanAbsorbed;
                 spans.at(column, owner) += 1;

@@ -2,11 +2,12 @@
 // scripted answers, repeated searches, and the question beside each occurrence.
 
 #include "MainWindowFixture.h"
+#include "FindControl.h"
 #include "TestMain.h"
 
 #include "app/ActionList.h"
 #include "app/IdleUpdates.h"
-#include "dialogs/SearchHistory.h"
+#include "dialogs/LastSearch.h"
 #include "dialogs/ReplaceQuestion.h"
 #include "dialogs/ReplaceDialog.h"
 #include "dialogs/SearchDialog.h"
@@ -48,23 +49,24 @@ std::function<int(QDialog &)> fillSearchDialog(const DialogSettings &settings, D
         auto *search = qobject_cast<SearchDialog *>(&dialog);
         if (!search)
             return int(QDialog::Rejected);
+        auto *text = findControl<QComboBox>(*search, "searchTextBox");
         if (seen) {
             seen->title = dialog.windowTitle();
-            seen->text = search->cbSearchText->currentText();
-            seen->backwards = search->rbSearchBackward->isChecked();
+            seen->text = text->currentText();
+            seen->backwards = findControl<QRadioButton>(*search, "backwardButton")->isChecked();
             seen->history.clear();
-            for (int i = 0; i < search->cbSearchText->count(); ++i)
-                seen->history << search->cbSearchText->itemText(i);
+            for (int i = 0; i < text->count(); ++i)
+                seen->history << text->itemText(i);
         }
-        search->cbSearchText->setEditText(settings.text);
+        text->setEditText(settings.text);
         if (auto *replace = qobject_cast<ReplaceDialog *>(&dialog))
-            replace->cbReplaceText->setEditText(settings.replacement);
-        (settings.backwards ? search->rbSearchBackward : search->rbSearchForward)->setChecked(true);
-        search->cbSearchCaseSensitive->setChecked(settings.matchCase);
-        search->cbSearchWholeWords->setChecked(settings.wholeWords);
-        search->cbSearchFromCursor->setChecked(settings.fromCaret);
-        search->cbSearchSelectedOnly->setChecked(settings.selectionOnly);
-        (settings.ok ? search->btnOK : search->btnCancel)->click();
+            findControl<QComboBox>(*replace, "replaceTextBox")->setEditText(settings.replacement);
+        findControl<QRadioButton>(*search, settings.backwards ? "backwardButton" : "forwardButton")->setChecked(true);
+        findControl<QCheckBox>(*search, "matchCaseBox")->setChecked(settings.matchCase);
+        findControl<QCheckBox>(*search, "wholeWordsBox")->setChecked(settings.wholeWords);
+        findControl<QCheckBox>(*search, "fromCursorBox")->setChecked(settings.fromCaret);
+        findControl<QCheckBox>(*search, "selectionOnlyBox")->setChecked(settings.selectionOnly);
+        findControl<QPushButton>(*search, settings.ok ? "okButton" : "cancelButton")->click();
         return dialog.result();
     };
 }
@@ -88,9 +90,9 @@ std::function<int(QDialog &)> answer(const QString &button, EditorWidget *contro
 {
     return [button, control, asked](QDialog &dialog) {
         Question q;
-        q.label = dialog.findChild<QLabel *>(QStringLiteral("lblConfirmation"))->text();
+        q.label = dialog.findChild<QLabel *>(QStringLiteral("questionLabel"))->text();
         q.selected = control->selectedText();
-        q.focusOnYes = dialog.focusWidget() == dialog.findChild<QPushButton *>(QStringLiteral("btnReplace"));
+        q.focusOnYes = dialog.focusWidget() == dialog.findChild<QPushButton *>(QStringLiteral("replaceButton"));
         // Shown as the modal run shows it, which must not move it.
         q.placed = dialog.geometry();
         dialog.show();
@@ -161,7 +163,7 @@ private slots:
         QVERIFY(app.isEnabled(QStringLiteral("actSearchFind")));
 
         // A search text entered in another document is the one F3 uses here.
-        lastSearch().Text = QStringLiteral("FOO");
+        lastSearch().text = QStringLiteral("FOO");
         select(form, 13, 13);  // caret inside "baz"
         QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
         QCOMPARE(selectionOf(form), (Selection{0, 3, 3}));
@@ -205,7 +207,7 @@ private slots:
         QCOMPARE(selectionOf(form), (Selection{0, 0, 0}));
 
         // The direction stored for the dialog is still forwards.
-        QVERIFY(!lastSearch().Backwards);
+        QVERIFY(!lastSearch().backwards);
         DialogSeen seen;
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("</td>"), {}, false, true}, &seen));
         QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
@@ -217,7 +219,7 @@ private slots:
         QCOMPARE(selectionOf(form), (Selection{5, 10, 10}));
         QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
         QCOMPARE(selectionOf(form), (Selection{27, 32, 32}));
-        QCOMPARE(lastSearch().TextHistory, QStringLiteral("</td>\r\n<td>"));
+        QCOMPARE(lastSearch().textHistory, QStringLiteral("</td>\r\n<td>"));
     }
 
     void keysOfTheSearchCommands()
@@ -289,7 +291,7 @@ private slots:
             app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("xyz"), {}, backwards}));
             QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
         } else {
-            lastSearch().Text = QStringLiteral("xyz");
+            lastSearch().text = QStringLiteral("xyz");
             QVERIFY(app.trigger(backwards ? QStringLiteral("actSearchFindPrev") : QStringLiteral("actSearchFindNext")));
         }
         QCOMPARE(app.prompts.beeps, 1);
@@ -311,9 +313,9 @@ private slots:
         settings.backwards = true;
         app.prompts.dialogs.push_back(fillSearchDialog(settings));
         QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
-        QVERIFY(lastSearch().WholeWords && lastSearch().MatchCase && lastSearch().Backwards);
-        QCOMPARE(lastSearch().Text, QString());
-        QCOMPARE(lastSearch().TextHistory, QString());
+        QVERIFY(lastSearch().wholeWords && lastSearch().matchCase && lastSearch().backwards);
+        QCOMPARE(lastSearch().text, QString());
+        QCOMPARE(lastSearch().textHistory, QString());
         QCOMPARE(app.prompts.beeps, 0);
         QCOMPARE(selectionOf(form), (Selection{1, 2, 2}));
         QVERIFY(!app.isEnabled(QStringLiteral("actSearchFindNext")));
@@ -323,7 +325,7 @@ private slots:
         settings.ok = false;
         app.prompts.dialogs.push_back(fillSearchDialog(settings));
         QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
-        QCOMPARE(lastSearch().Text, QString());
+        QCOMPARE(lastSearch().text, QString());
         QCOMPARE(selectionOf(form), (Selection{1, 2, 2}));
         QVERIFY(app.prompts.unexpected.isEmpty());
     }
@@ -377,13 +379,13 @@ private slots:
     {
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("yes, no, yes to all") << QStringList{"btnReplace", "btnSkip", "btnReplaceAll"}
+        QTest::newRow("yes, no, yes to all") << QStringList{"replaceButton", "skipButton", "replaceAllButton"}
                                              << "<th>1</td>\r\n<td>2</td>\r\n<th>3</td>\r\n<th>4</td>";
-        QTest::newRow("no, yes, cancel keeps what was replaced") << QStringList{"btnSkip", "btnReplace", "btnCancel"}
+        QTest::newRow("no, yes, cancel keeps what was replaced") << QStringList{"skipButton", "replaceButton", "cancelButton"}
                                                                  << "<td>1</td>\r\n<th>2</td>\r\n<td>3</td>\r\n<td>4</td>";
-        QTest::newRow("yes to all at once") << QStringList{"btnReplaceAll"}
+        QTest::newRow("yes to all at once") << QStringList{"replaceAllButton"}
                                             << "<th>1</td>\r\n<th>2</td>\r\n<th>3</td>\r\n<th>4</td>";
-        QTest::newRow("cancel at once") << QStringList{"btnCancel"}
+        QTest::newRow("cancel at once") << QStringList{"cancelButton"}
                                         << "<td>1</td>\r\n<td>2</td>\r\n<td>3</td>\r\n<td>4</td>";
     }
     void replaceWithScriptedAnswers()
@@ -413,8 +415,8 @@ private slots:
             QVERIFY(q.focusOnYes);
         }
         // The question is gone with the run.
-        QVERIFY(!ConfirmReplaceDialog);
-        QCOMPARE(lastSearch().ReplacementHistory, QStringLiteral("<th>"));
+        QVERIFY(!replaceQuestionInProgress());
+        QCOMPARE(lastSearch().replacementHistory, QStringLiteral("<th>"));
         QCOMPARE(app.prompts.beeps, 0);
 
         // The whole run is undone in one step.
@@ -436,7 +438,7 @@ private slots:
         QCOMPARE(form->text().text(), QStringLiteral("abc ABC abc"));
         QVERIFY(!form->editorWidget()->isModified());
         QCOMPARE(app.prompts.beeps, 0);
-        QVERIFY(!ConfirmReplaceDialog);
+        QVERIFY(!replaceQuestionInProgress());
     }
 
     void emptyReplacementDeletes()
@@ -447,13 +449,13 @@ private slots:
         DocumentView *form = app.form(0);
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("<b>"), QString()}));
         QList<Question> asked;
-        app.prompts.dialogs.push_back(answer(QStringLiteral("btnReplace"), form->editorWidget(), &asked));
-        app.prompts.dialogs.push_back(answer(QStringLiteral("btnReplace"), form->editorWidget(), &asked));
+        app.prompts.dialogs.push_back(answer(QStringLiteral("replaceButton"), form->editorWidget(), &asked));
+        app.prompts.dialogs.push_back(answer(QStringLiteral("replaceButton"), form->editorWidget(), &asked));
         QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
         QCOMPARE(form->text().text(), QStringLiteral("ą</b> ę</b>"));
-        QCOMPARE(lastSearch().Replacement, QString());
-        QCOMPARE(lastSearch().ReplacementHistory, QString());
-        QCOMPARE(lastSearch().TextHistory, QStringLiteral("<b>"));
+        QCOMPARE(lastSearch().replacement, QString());
+        QCOMPARE(lastSearch().replacementHistory, QString());
+        QCOMPARE(lastSearch().textHistory, QStringLiteral("<b>"));
     }
 
     // Occurrences near the top and near the bottom of a window-filling editor; the rows say
@@ -496,7 +498,7 @@ private slots:
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("<i>"), QStringLiteral("<em>")}));
         QList<Question> asked;
         for (int i = 0; i < lines.size(); ++i)
-            app.prompts.dialogs.push_back(answer(QStringLiteral("btnSkip"), form->editorWidget(), &asked));
+            app.prompts.dialogs.push_back(answer(QStringLiteral("skipButton"), form->editorWidget(), &asked));
         QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
         QCOMPARE(asked.size(), lines.size());
         int above = 0, below = 0;

@@ -36,17 +36,17 @@ std::function<int(QDialog &)> chooseCodePages(DialogSeen &seen, int source, int 
                                               bool ok = true)
 {
     return [&seen, source, destination, changeCharset, ok](QDialog &dialog) {
-        auto *cbSource = dialog.findChild<QComboBox *>(QStringLiteral("cbSource"));
-        auto *cbDestination = dialog.findChild<QComboBox *>(QStringLiteral("cbDestination"));
-        auto *check = dialog.findChild<QCheckBox *>(QStringLiteral("chbChangeCharset"));
+        auto *sourceBox = dialog.findChild<QComboBox *>(QStringLiteral("sourceBox"));
+        auto *destinationBox = dialog.findChild<QComboBox *>(QStringLiteral("destinationBox"));
+        auto *check = dialog.findChild<QCheckBox *>(QStringLiteral("changeCharsetBox"));
         seen.objectName = dialog.objectName();
-        seen.source = cbSource->currentIndex();
-        seen.destination = cbDestination->currentIndex();
+        seen.source = sourceBox->currentIndex();
+        seen.destination = destinationBox->currentIndex();
         seen.changeCharset = check->isChecked();
-        cbSource->setCurrentIndex(source);
-        cbDestination->setCurrentIndex(destination);
+        sourceBox->setCurrentIndex(source);
+        destinationBox->setCurrentIndex(destination);
         check->setChecked(changeCharset);
-        dialog.findChild<QPushButton *>(ok ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"))->click();
+        dialog.findChild<QPushButton *>(ok ? QStringLiteral("okButton") : QStringLiteral("cancelButton"))->click();
         return dialog.result();
     };
 }

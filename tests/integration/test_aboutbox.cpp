@@ -1,5 +1,6 @@
 // The version information, the window caption and the About box in the real main window.
 #include "MainWindowFixture.h"
+#include "FindControl.h"
 #include "TestMain.h"
 
 #include "app/ActionList.h"
@@ -32,15 +33,15 @@ private slots:
     {
         VersionInfo info;
         QVERIFY(info.hasVersionInfo());
-        QCOMPARE(info.FileName(), QCoreApplication::applicationFilePath());
+        QCOMPARE(info.fileName(), QCoreApplication::applicationFilePath());
         QCOMPARE(info.value(QStringLiteral("FileVersion")), QStringLiteral(VYN_VERSION));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"))
                     .match(info.value(QStringLiteral("FileVersion"))).hasMatch());
         QCOMPARE(info.value(QStringLiteral("ProductName")), QStringLiteral("No such VersionInfo"));
         QCOMPARE(info.value(QStringLiteral("fileversion")), QStringLiteral("No such VersionInfo"));
         const QStringList parts = info.value(QStringLiteral("FileVersion")).split(QLatin1Char('.'));
-        QCOMPARE(info.FileVersionMS(), parts[0].toUInt() << 16 | parts[1].toUInt());
-        QCOMPARE(info.FileVersionLS(), parts[2].toUInt() << 16 | parts[3].toUInt());
+        QCOMPARE(info.fileVersionHigh(), parts[0].toUInt() << 16 | parts[1].toUInt());
+        QCOMPARE(info.fileVersionLow(), parts[2].toUInt() << 16 | parts[3].toUInt());
     }
 
     void anotherFileHasNoVersion()
@@ -56,7 +57,7 @@ private slots:
         QCOMPARE(info.value(QStringLiteral("FileVersion")), QStringLiteral("No such VersionInfo"));
         // Switching back to the running executable reads it again.
         info.setAutoGetInfo(true);
-        QCOMPARE(info.FileName(), QCoreApplication::applicationFilePath());
+        QCOMPARE(info.fileName(), QCoreApplication::applicationFilePath());
         QCOMPARE(info.value(QStringLiteral("FileVersion")), QStringLiteral(VYN_VERSION));
     }
 
@@ -86,8 +87,8 @@ private slots:
         QPixmap icon;
         app.prompts.dialogs.push_back([&](QDialog &dialog) {
             caption = dialog.windowTitle();
-            version = dialog.findChild<QLabel *>(QStringLiteral("Label2"))->text();
-            icon = dialog.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap();
+            version = dialog.findChild<QLabel *>(QStringLiteral("versionLabel"))->text();
+            icon = dialog.findChild<QLabel *>(QStringLiteral("iconLabel"))->pixmap();
             return int(QDialog::Rejected);
         });
         QAction *about = app.window().action(QStringLiteral("actAboutProgram"));
@@ -121,7 +122,7 @@ private slots:
         AboutDialog box(info, &owner);
         QVERIFY(box.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(box.size(), QSize(qRound(423 * box.logicalDpiX() / 96.0), qRound(174 * box.logicalDpiX() / 96.0)));
-        QCOMPARE(box.Button1->text(), QStringLiteral("Zamknij"));
+        QCOMPARE(findControl<QPushButton>(box, "closeButton")->text(), QStringLiteral("Zamknij"));
         box.open();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTest::keyClick(&box, Qt::Key_Escape);
@@ -137,22 +138,23 @@ private slots:
         VersionInfo info;
         AboutDialog box(info, nullptr, {QStringLiteral("Zespół Vyn"), QStringLiteral("vyn@example.org"),
                                        QStringLiteral("https://example.org/vyn")});
-        QVERIFY(box.Label5->text().contains(QStringLiteral("href=\"mailto:vyn@example.org?subject=Vyn\"")));
-        QVERIFY(box.Label5->text().contains(QStringLiteral(">Zespół Vyn<")));
-        QVERIFY(box.Label7->text().contains(QStringLiteral("href=\"https://example.org/vyn\"")));
-        box.Label5Click();
-        box.Label7Click();
+        const QString author = findControl<QLabel>(box, "authorLink")->text();
+        QVERIFY(author.contains(QStringLiteral("href=\"mailto:vyn@example.org?subject=Vyn\"")));
+        QVERIFY(author.contains(QStringLiteral(">Zespół Vyn<")));
+        QVERIFY(findControl<QLabel>(box, "homePageLink")->text().contains(QStringLiteral("href=\"https://example.org/vyn\"")));
+        box.writeToAuthor();
+        box.openHomePage();
         QCOMPARE(catcher.opened, (QList<QUrl>{QUrl(QStringLiteral("mailto:vyn@example.org?subject=Vyn")),
                                                QUrl(QStringLiteral("https://example.org/vyn"))}));
 
         // Without addresses the name is plain text, the page row is not shown, nothing opens.
         catcher.opened.clear();
         AboutDialog plain(info, nullptr, {QStringLiteral("Autorzy <Vyna>"), {}, {}});
-        QCOMPARE(plain.Label5->textFormat(), Qt::PlainText);
-        QCOMPARE(plain.Label5->text(), QStringLiteral("Autorzy <Vyna>"));
-        QVERIFY(plain.Label7->isHidden());
-        plain.Label5Click();
-        plain.Label7Click();
+        QCOMPARE(findControl<QLabel>(plain, "authorLink")->textFormat(), Qt::PlainText);
+        QCOMPARE(findControl<QLabel>(plain, "authorLink")->text(), QStringLiteral("Autorzy <Vyna>"));
+        QVERIFY(findControl<QLabel>(plain, "homePageLink")->isHidden());
+        plain.writeToAuthor();
+        plain.openHomePage();
         QVERIFY(catcher.opened.isEmpty());
         QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));

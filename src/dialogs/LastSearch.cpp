@@ -1,0 +1,7 @@
+#include "dialogs/LastSearch.h"
+
+LastSearch &lastSearch()
+{
+    static LastSearch shared;
+    return shared;
+}
