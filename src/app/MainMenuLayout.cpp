@@ -135,7 +135,7 @@ QList<ToolbarLayout> toolbarLayouts()
     ToolbarLayout edit{QStringLiteral("editToolBar"), QStringLiteral("Edycja ogólna"), {}};
     MenuEntry open;
     open.kind = MenuEntry::OpenButton;
-    open.name = QStringLiteral("ToolButton2");
+    open.name = QStringLiteral("openButton");
     edit.entries << act("actFileNew") << open
                  << actions({"actFileSave", "actFileSaveAll", nullptr, "actFilePrint", nullptr, "actEditUndo",
                              "actEditRedo", nullptr, "edtGoToLine", "actEditCut", "actEditCopy", "actEditPaste",

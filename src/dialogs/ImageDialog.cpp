@@ -108,14 +108,6 @@ ImageDialog::ImageDialog(QWidget *parent) : InsertMarkupDialog(parent)
     connect(m_browseButton, &QPushButton::clicked, this, &ImageDialog::choosePicture);
 }
 
-ImageDialog &ImageDialog::instance(QWidget *mainWindow)
-{
-    static QPointer<ImageDialog> form;
-    if (!form)
-        form = new ImageDialog(mainWindow);
-    return *form;
-}
-
 QString ImageDialog::pictureFilter()
 {
     return QStringLiteral(

@@ -16,8 +16,6 @@ class ImageDialog : public InsertMarkupDialog {
 public:
     explicit ImageDialog(QWidget *parent = nullptr);
 
-    // The one image dialog of the run, made on its first use as a child of mainWindow.
-    static ImageDialog &instance(QWidget *mainWindow);
 
     // Shows a picture file in the preview and fills in its name (relative to the document,
     // as a URL path) and its size.

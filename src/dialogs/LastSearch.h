@@ -16,6 +16,3 @@ struct LastSearch {
     QString replacement;         // the last replacement (may be empty)
     QString replacementHistory;  // entered non-empty replacements, newest first, CR LF joined
 };
-
-// The one instance shared by every document of this run.
-LastSearch &lastSearch();

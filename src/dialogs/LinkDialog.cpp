@@ -95,14 +95,6 @@ LinkDialog::LinkDialog(QWidget *parent) : InsertMarkupDialog(parent)
     connect(m_browseButton, &QPushButton::clicked, this, &LinkDialog::chooseTargetFile);
 }
 
-LinkDialog &LinkDialog::instance(QWidget *mainWindow)
-{
-    static QPointer<LinkDialog> form;
-    if (!form)
-        form = new LinkDialog(mainWindow);
-    return *form;
-}
-
 void LinkDialog::resetFields()
 {
     m_linkTextField->setText(fragment());

@@ -15,8 +15,6 @@ class LinkDialog : public InsertMarkupDialog {
 public:
     explicit LinkDialog(QWidget *parent = nullptr);
 
-    // The one link dialog of the run, made on its first use as a child of mainWindow.
-    static LinkDialog &instance(QWidget *mainWindow);
 
 protected:
     void prepareFirstShow() override { resetFields(); }

@@ -9,12 +9,6 @@
 #include <QStyle>
 #include <QWindow>
 
-QPointer<ReplaceQuestion> &replaceQuestionInProgress()
-{
-    static QPointer<ReplaceQuestion> question;
-    return question;
-}
-
 ReplaceQuestion::ReplaceQuestion(QWidget *parent)
     : QDialog(parent)
 {

@@ -49,7 +49,3 @@ private:
     std::optional<Placement> m_placement;
     QMargins m_placedWithFrame;
 };
-
-// The confirmation dialog of the replace run in progress, if any: created at the first
-// question of a run, reused for its further questions, destroyed when the run ends.
-QPointer<ReplaceQuestion> &replaceQuestionInProgress();

@@ -120,14 +120,6 @@ void showNumber(NumberField *field, int value)
 
 } // namespace
 
-TableDialog &TableDialog::instance(QWidget *mainWindow)
-{
-    static QPointer<TableDialog> dialog;
-    if (!dialog)
-        dialog = new TableDialog(mainWindow);
-    return *dialog;
-}
-
 TableDialog::TableDialog(QWidget *parent)
     : QDialog(parent)
 {

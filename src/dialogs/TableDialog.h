@@ -1,8 +1,8 @@
 #pragma once
 // The table dialog "Definiowanie i import tabeli": delimited text pasted, loaded or typed
 // into the import field, imported into a grid, reshaped there, and turned into the code of
-// an HTML table. One instance lives for the whole run, so everything entered is there again
-// the next time it opens; nothing of it is saved.
+// an HTML table. The documents of a window share one (DocumentList::tableDialog), so
+// everything entered is there again the next time it opens; nothing of it is saved.
 
 #include "dialogs/TableCodeGenerator.h"
 
@@ -29,8 +29,6 @@ class TableDialog : public QDialog {
 public:
     explicit TableDialog(QWidget *parent = nullptr);
 
-    // The dialog of the run, made on first use as a child of the main window.
-    static TableDialog &instance(QWidget *mainWindow);
     // Where the import's file dialog starts while no data file was chosen yet: the folder of
     // the last document opened or saved.
     void setStartFolder(const QString &folder) { m_startFolder = folder; }

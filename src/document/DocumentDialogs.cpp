@@ -3,6 +3,7 @@
 
 #include "document/Document.h"
 
+#include "document/DocumentList.h"
 #include "document/DocumentShell.h"
 #include "document/DocumentView.h"
 
@@ -17,7 +18,7 @@ void Document::insertImage()
 {
     if (!m_view)
         return;
-    ImageDialog &dialog = ImageDialog::instance(m_view->window());
+    ImageDialog &dialog = m_view->documents().imageDialog(m_view->window());
     if (const std::optional<QString> tag = dialog.askForMarkup(m_view->text().selectedText(), m_fileName))
         replaceSelectionAtCaret(*m_view, *tag);
 }
@@ -26,7 +27,7 @@ void Document::insertLink()
 {
     if (!m_view)
         return;
-    LinkDialog &dialog = LinkDialog::instance(m_view->window());
+    LinkDialog &dialog = m_view->documents().linkDialog(m_view->window());
     if (const std::optional<QString> element = dialog.askForMarkup(m_view->text().selectedText(), m_fileName))
         replaceSelectionAtCaret(*m_view, *element);
 }
@@ -35,7 +36,7 @@ void Document::insertTable()
 {
     if (!m_view)
         return;
-    TableDialog &dialog = TableDialog::instance(m_view->window());
+    TableDialog &dialog = m_view->documents().tableDialog(m_view->window());
     dialog.setStartFolder(m_shell.workFolder());
     if (prompts().runDialog(dialog) == QDialog::Accepted)
         replaceSelectionAtCaret(*m_view, dialog.tableCode());

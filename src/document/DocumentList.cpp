@@ -1,6 +1,9 @@
 #include "document/DocumentList.h"
 
 #include "dialogs/Icons.h"
+#include "dialogs/ImageDialog.h"
+#include "dialogs/LinkDialog.h"
+#include "dialogs/TableDialog.h"
 #include "document/Document.h"
 #include "document/DocumentTab.h"
 #include "document/DocumentView.h"
@@ -64,6 +67,31 @@ void DocumentList::clearActive(const Document *document)
 {
     if (m_active.get() == document)
         m_active.reset();
+}
+
+namespace {
+template <typename Dialog>
+Dialog &madeOnce(QPointer<Dialog> &dialog, QWidget *window)
+{
+    if (!dialog)
+        dialog = new Dialog(window);
+    return *dialog;
+}
+} // namespace
+
+ImageDialog &DocumentList::imageDialog(QWidget *window)
+{
+    return madeOnce(m_imageDialog, window);
+}
+
+LinkDialog &DocumentList::linkDialog(QWidget *window)
+{
+    return madeOnce(m_linkDialog, window);
+}
+
+TableDialog &DocumentList::tableDialog(QWidget *window)
+{
+    return madeOnce(m_tableDialog, window);
 }
 
 bool DocumentList::confirmCloseAll()

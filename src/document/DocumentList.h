@@ -3,6 +3,8 @@
 // the one the commands act on; and what happens to them, for the parts of the program that
 // look after all of them (the watch on their files, the recovery copies).
 
+#include "dialogs/LastSearch.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -11,7 +13,11 @@
 class Document;
 class DocumentShell;
 class DocumentView;
+class ImageDialog;
+class LinkDialog;
 class QIcon;
+class QWidget;
+class TableDialog;
 class QTabWidget;
 
 class DocumentList : public QObject {
@@ -34,6 +40,14 @@ public:
     void setActive(const std::shared_ptr<Document> &document);
     void clearActive(const Document *document);
 
+    // What the documents share for the whole run: the search settings, and the image, link
+    // and table dialogs, which keep what was entered for the next time (made when first
+    // needed, as children of the window).
+    LastSearch &lastSearch() { return m_lastSearch; }
+    ImageDialog &imageDialog(QWidget *window);
+    LinkDialog &linkDialog(QWidget *window);
+    TableDialog &tableDialog(QWidget *window);
+
     bool confirmCloseAll();
     void closeAll();
     bool canSaveAll() const;
@@ -55,6 +69,10 @@ private:
     QList<std::shared_ptr<Document>> m_documents;
     std::shared_ptr<Document> m_active;
     QPointer<QTabWidget> m_tabs; // where createTab put them
+    LastSearch m_lastSearch;
+    QPointer<ImageDialog> m_imageDialog;
+    QPointer<LinkDialog> m_linkDialog;
+    QPointer<TableDialog> m_tableDialog;
     bool m_closingWithoutQuestions = false;
 };
 

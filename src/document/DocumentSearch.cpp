@@ -3,6 +3,7 @@
 
 #include "document/Document.h"
 
+#include "document/DocumentList.h"
 #include "document/DocumentShell.h"
 #include "document/DocumentView.h"
 
@@ -26,7 +27,7 @@ bool Document::canFind() const { return m_view && !m_view->isEmpty(); }
 bool Document::canFindNext() const
 {
     // Repeating needs a search text entered before, in this document or any other.
-    return canFind() && !lastSearch().text.isEmpty();
+    return canFind() && !m_view->documents().lastSearch().text.isEmpty();
 }
 
 bool Document::canFindPrevious() const { return canFindNext(); }
@@ -63,21 +64,21 @@ void Document::replace()
 void DocumentView::runSearchDialog(bool replace)
 {
     std::unique_ptr<SearchDialog> dialog(replace ? new ReplaceDialog(this) : new SearchDialog(this));
-    dialog->loadFrom(lastSearch());
+    dialog->loadFrom(m_documents.lastSearch());
     // Confirming puts the texts on top of their histories before the dialog closes.
     if (prompts().runDialog(*dialog) != QDialog::Accepted)
         return;
-    dialog->storeInto(lastSearch());
+    dialog->storeInto(m_documents.lastSearch());
     dialog.reset();
-    m_continueFromCaret = lastSearch().fromCaret;
+    m_continueFromCaret = m_documents.lastSearch().fromCaret;
     // An empty search text keeps the settings and searches nothing.
-    if (!lastSearch().text.isEmpty())
-        searchOrReplace(replace, lastSearch().backwards);
+    if (!m_documents.lastSearch().text.isEmpty())
+        searchOrReplace(replace, m_documents.lastSearch().backwards);
 }
 
 void DocumentView::searchOrReplace(bool replace, bool backwards)
 {
-    const LastSearch search = lastSearch();
+    const LastSearch search = m_documents.lastSearch();
     SearchOptions options;
     if (replace)
         options |= SearchOption::Replace | SearchOption::ReplaceAll | SearchOption::Prompt;
@@ -104,8 +105,8 @@ void DocumentView::searchOrReplace(bool replace, bool backwards)
         collapseSelection(*m_editor, backwards);
     }
     m_continueFromCaret = true;
-    if (replaceQuestionInProgress())
-        delete replaceQuestionInProgress().data();
+    if (m_replaceQuestion)
+        delete m_replaceQuestion.data();
 }
 
 ReplaceAnswer DocumentView::askReplace(const QString &searchText, const QString &replacement, int line,
@@ -126,13 +127,13 @@ ReplaceAnswer DocumentView::askReplace(const QString &searchText, const QString 
     const QPoint onScreen = m_editor->viewport()->mapToGlobal(QPoint(x, y));
     const QRect editorRect(mapToGlobal(QPoint(0, 0)), size());
 
-    if (!replaceQuestionInProgress())
-        replaceQuestionInProgress() = new ReplaceQuestion(window());
+    if (!m_replaceQuestion)
+        m_replaceQuestion = new ReplaceQuestion(window());
     // Every question starts on "Tak", whichever button answered the one before.
-    replaceQuestionInProgress()->focusReplaceButton();
-    replaceQuestionInProgress()->positionNearMatch(editorRect, onScreen.x(), onScreen.y(),
+    m_replaceQuestion->focusReplaceButton();
+    m_replaceQuestion->positionNearMatch(editorRect, onScreen.x(), onScreen.y(),
                                                    onScreen.y() + lineHeight, searchText);
-    switch (prompts().runDialog(*replaceQuestionInProgress())) {
+    switch (prompts().runDialog(*m_replaceQuestion)) {
     case ReplaceQuestion::Yes:
         return raReplace;
     case ReplaceQuestion::No:

@@ -16,6 +16,7 @@ class QTabWidget;
 class Document;
 class DocumentList;
 class EditorWidget;
+class ReplaceQuestion;
 struct HighlighterInfo;
 
 // Hosts a document's editor control in its tab.
@@ -121,6 +122,9 @@ private:
     bool m_empty = true;
     int m_ownCodePage = 0; // 0, 1, 2 or 255
     bool m_continueFromCaret = false;
+    // The question of the replace run in progress: made at its first occurrence, reused for
+    // the others, gone when the run ends.
+    QPointer<ReplaceQuestion> m_replaceQuestion;
     const HighlighterInfo *m_highlighter = nullptr;
     TextLayout m_layout;
     DiskState m_disk;

@@ -338,7 +338,7 @@ void TestSettingsWindow::recentFileOpensOrActivates()
 void TestSettingsWindow::openButtonListsTheRecentFiles()
 {
     MainWindowFixture app;
-    auto *button = app.window().findChild<QToolButton *>(QStringLiteral("ToolButton2"));
+    auto *button = app.window().findChild<QToolButton *>(QStringLiteral("openButton"));
     QVERIFY(button);
     QCOMPARE(recentMenu(app)->title(), QStringLiteral("Ostatnio otwie&rane"));
     QCOMPARE(button->menu(), recentMenu(app));

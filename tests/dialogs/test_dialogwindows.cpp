@@ -19,11 +19,10 @@
 #include <QLineEdit>
 #include <functional>
 
-// A dialog to look at; the program's single-instance dialogs are lent, not given.
+// A dialog to look at.
 using DialogMaker = std::function<std::shared_ptr<QDialog>()>;
 template <typename Dialog>
 DialogMaker made() { return [] { return std::shared_ptr<QDialog>(new Dialog); }; }
-inline std::shared_ptr<QDialog> lent(QDialog &dialog) { return std::shared_ptr<QDialog>(&dialog, [](QDialog *) {}); }
 Q_DECLARE_METATYPE(DialogMaker)
 
 class TestDialogWindows : public QObject {
@@ -47,10 +46,9 @@ void TestDialogWindows::fixedSizeDialogsHaveNoMinimizeOrMaximize_data()
     QTest::newRow("search") << made<SearchDialog>();
     QTest::newRow("replace") << made<ReplaceDialog>();
     QTest::newRow("confirm replace") << made<ReplaceQuestion>();
-    // The image and link dialogs live as long as the window that owns them.
+    QTest::newRow("image") << made<ImageDialog>();
+    QTest::newRow("link") << made<LinkDialog>();
     static QWidget *const owner = new QWidget;
-    QTest::newRow("image") << DialogMaker([] { return lent(ImageDialog::instance(owner)); });
-    QTest::newRow("link") << DialogMaker([] { return lent(LinkDialog::instance(owner)); });
     QTest::newRow("about") << DialogMaker([] {
         static VersionInfo *const version = new VersionInfo(owner);
         return std::shared_ptr<QDialog>(new AboutDialog(*version, nullptr));

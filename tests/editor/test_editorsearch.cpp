@@ -148,8 +148,6 @@ void select(DocumentView *form, qint64 start, qint64 end)
 class TestEditorSearch : public QObject {
     Q_OBJECT
 private slots:
-    void init() { lastSearch() = LastSearch{}; }
-
     void findNextStartsAtTheBeginningOfAFreshDocument()
     {
         MainWindowFixture app;
@@ -163,7 +161,7 @@ private slots:
         QVERIFY(app.isEnabled(QStringLiteral("actSearchFind")));
 
         // A search text entered in another document is the one F3 uses here.
-        lastSearch().text = QStringLiteral("FOO");
+        app.window().documents().lastSearch().text = QStringLiteral("FOO");
         select(form, 13, 13);  // caret inside "baz"
         QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
         QCOMPARE(selectionOf(form), (Selection{0, 3, 3}));
@@ -207,7 +205,7 @@ private slots:
         QCOMPARE(selectionOf(form), (Selection{0, 0, 0}));
 
         // The direction stored for the dialog is still forwards.
-        QVERIFY(!lastSearch().backwards);
+        QVERIFY(!app.window().documents().lastSearch().backwards);
         DialogSeen seen;
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("</td>"), {}, false, true}, &seen));
         QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
@@ -219,7 +217,7 @@ private slots:
         QCOMPARE(selectionOf(form), (Selection{5, 10, 10}));
         QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
         QCOMPARE(selectionOf(form), (Selection{27, 32, 32}));
-        QCOMPARE(lastSearch().textHistory, QStringLiteral("</td>\r\n<td>"));
+        QCOMPARE(app.window().documents().lastSearch().textHistory, QStringLiteral("</td>\r\n<td>"));
     }
 
     void keysOfTheSearchCommands()
@@ -291,7 +289,7 @@ private slots:
             app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("xyz"), {}, backwards}));
             QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
         } else {
-            lastSearch().text = QStringLiteral("xyz");
+            app.window().documents().lastSearch().text = QStringLiteral("xyz");
             QVERIFY(app.trigger(backwards ? QStringLiteral("actSearchFindPrev") : QStringLiteral("actSearchFindNext")));
         }
         QCOMPARE(app.prompts.beeps, 1);
@@ -313,9 +311,9 @@ private slots:
         settings.backwards = true;
         app.prompts.dialogs.push_back(fillSearchDialog(settings));
         QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
-        QVERIFY(lastSearch().wholeWords && lastSearch().matchCase && lastSearch().backwards);
-        QCOMPARE(lastSearch().text, QString());
-        QCOMPARE(lastSearch().textHistory, QString());
+        QVERIFY(app.window().documents().lastSearch().wholeWords && app.window().documents().lastSearch().matchCase && app.window().documents().lastSearch().backwards);
+        QCOMPARE(app.window().documents().lastSearch().text, QString());
+        QCOMPARE(app.window().documents().lastSearch().textHistory, QString());
         QCOMPARE(app.prompts.beeps, 0);
         QCOMPARE(selectionOf(form), (Selection{1, 2, 2}));
         QVERIFY(!app.isEnabled(QStringLiteral("actSearchFindNext")));
@@ -325,7 +323,7 @@ private slots:
         settings.ok = false;
         app.prompts.dialogs.push_back(fillSearchDialog(settings));
         QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
-        QCOMPARE(lastSearch().text, QString());
+        QCOMPARE(app.window().documents().lastSearch().text, QString());
         QCOMPARE(selectionOf(form), (Selection{1, 2, 2}));
         QVERIFY(app.prompts.unexpected.isEmpty());
     }
@@ -415,8 +413,8 @@ private slots:
             QVERIFY(q.focusOnYes);
         }
         // The question is gone with the run.
-        QVERIFY(!replaceQuestionInProgress());
-        QCOMPARE(lastSearch().replacementHistory, QStringLiteral("<th>"));
+        QVERIFY(app.window().findChildren<ReplaceQuestion *>().isEmpty());
+        QCOMPARE(app.window().documents().lastSearch().replacementHistory, QStringLiteral("<th>"));
         QCOMPARE(app.prompts.beeps, 0);
 
         // The whole run is undone in one step.
@@ -438,7 +436,7 @@ private slots:
         QCOMPARE(form->text().text(), QStringLiteral("abc ABC abc"));
         QVERIFY(!form->editorWidget()->isModified());
         QCOMPARE(app.prompts.beeps, 0);
-        QVERIFY(!replaceQuestionInProgress());
+        QVERIFY(app.window().findChildren<ReplaceQuestion *>().isEmpty());
     }
 
     void emptyReplacementDeletes()
@@ -453,9 +451,9 @@ private slots:
         app.prompts.dialogs.push_back(answer(QStringLiteral("replaceButton"), form->editorWidget(), &asked));
         QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
         QCOMPARE(form->text().text(), QStringLiteral("ą</b> ę</b>"));
-        QCOMPARE(lastSearch().replacement, QString());
-        QCOMPARE(lastSearch().replacementHistory, QString());
-        QCOMPARE(lastSearch().textHistory, QStringLiteral("<b>"));
+        QCOMPARE(app.window().documents().lastSearch().replacement, QString());
+        QCOMPARE(app.window().documents().lastSearch().replacementHistory, QString());
+        QCOMPARE(app.window().documents().lastSearch().textHistory, QStringLiteral("<b>"));
     }
 
     // Occurrences near the top and near the bottom of a window-filling editor; the rows say

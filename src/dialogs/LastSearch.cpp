@@ -1,7 +1,0 @@
-#include "dialogs/LastSearch.h"
-
-LastSearch &lastSearch()
-{
-    static LastSearch shared;
-    return shared;
-}
