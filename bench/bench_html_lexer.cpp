@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     const QByteArray page = bench::generatedPage(qint64(megabytes) << 20);
 
     EditorWidget program;
-    program.setLexer(createLexer(Highlighter::Html(), &program));
+    program.setLexer(createLexer(Highlighter::html(), &program));
     EditorWidget builtIn;
     builtIn.setLexer(new QsciLexerHTML(&builtIn));
     for (EditorWidget *control : {&program, &builtIn})

@@ -104,7 +104,7 @@ int main(int argc, char *argv[])
             run.options | SearchOption::Replace | SearchOption::ReplaceAll | SearchOption::Prompt | SearchOption::EntireScope,
             [&](const QString &, const QString &, int, int) {
                 ++questions;
-                return raReplaceAll;
+                return ReplaceAnswer::ReplaceAll;
             });
         const qint64 replaceMs = timer.elapsed();
         const QString peakDuringReplace = memoryLine("VmHWM:");

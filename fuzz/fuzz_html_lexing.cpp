@@ -34,9 +34,9 @@ EditorWidget &editor()
 
 QsciLexer *lexerFor(uint8_t choice)
 {
-    static QsciLexer *const lexers[] = {createLexer(Highlighter::Html(), &editor()),
-                                        createLexer(Highlighter::Php(), &editor()),
-                                        createLexer(Highlighter::Xml(), &editor())};
+    static QsciLexer *const lexers[] = {createLexer(Highlighter::html(), &editor()),
+                                        createLexer(Highlighter::php(), &editor()),
+                                        createLexer(Highlighter::xml(), &editor())};
     return lexers[choice % 3];
 }
 

@@ -149,12 +149,12 @@ void Commands::print(QsciScintillaBase &control, const QString &fileName, QWidge
 const HighlighterInfo *Commands::highlighterForKind(int kind) const
 {
     switch (kind) {
-    case 1: return &Highlighter::Css();
-    case 2: return &Highlighter::Php();
-    case 3: return &Highlighter::JavaScript();
-    case 4: return &Highlighter::Xml();
+    case 1: return &Highlighter::css();
+    case 2: return &Highlighter::php();
+    case 3: return &Highlighter::javaScript();
+    case 4: return &Highlighter::xml();
     case -1: return nullptr;
-    default: return &Highlighter::Html();
+    default: return &Highlighter::html();
     }
 }
 

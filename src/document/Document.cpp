@@ -1,21 +1,12 @@
 #include "document/Document.h"
 
-#include "dialogs/Prompts.h"
-#include "editor/CaretColumn.h"
 #include "document/DocumentShell.h"
 #include "document/DocumentView.h"
+#include "editor/CaretColumn.h"
 #include "editor/EditorWidget.h"
-
 #include "encoding/CodePageNames.h"
 
 #include <QFileInfo>
-
-namespace {
-QString lastPathComponent(const QString &name)
-{
-    return name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-}
-} // namespace
 
 Document::Document(DocumentView *view, DocumentShell &shell) : m_view(view), m_shell(shell)
 {
@@ -95,7 +86,7 @@ QString Document::title()
 {
     QString title;
     if (!m_fileName.isEmpty()) {
-        title = lastPathComponent(m_fileName);
+        title = QFileInfo(m_fileName).fileName();
     } else {
         if (m_untitledNumber == -1)
             m_untitledNumber = m_shell.allocateUntitledNumber();

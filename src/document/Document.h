@@ -11,9 +11,6 @@
 class DocumentShell;
 class DocumentView;
 
-// The highlighter kind that colours nothing (kinds 0 to 4 are HTML, CSS, PHP, JavaScript, XML).
-constexpr int hkNone = -1;
-
 class Document final : public std::enable_shared_from_this<Document> {
 public:
     Document(DocumentView *view, DocumentShell &shell);
@@ -124,6 +121,7 @@ public:
     void setEditorFont(const QString &name, int size);
     // Shows spaces, tabs and line ends exactly when "Pokazuj znaki specjalne" is on.
     void applySpecialChars();
+    // kind: 0 HTML, 1 CSS, 2 PHP, 3 JavaScript, 4 XML, -1 none.
     void selectHighlighter(int kind);
 
 private:

@@ -114,7 +114,7 @@ ReplaceAnswer DocumentView::askReplace(const QString &searchText, const QString 
 {
     // Replacing a text by itself changes nothing: no need to ask.
     if (searchText == replacement)
-        return raSkip;
+        return ReplaceAnswer::Skip;
 
     // Where the occurrence is on the screen: its first character and the rows of its line.
     using Sci = QsciScintillaBase;
@@ -135,12 +135,12 @@ ReplaceAnswer DocumentView::askReplace(const QString &searchText, const QString 
                                                    onScreen.y() + lineHeight, searchText);
     switch (prompts().runDialog(*m_replaceQuestion)) {
     case ReplaceQuestion::Yes:
-        return raReplace;
+        return ReplaceAnswer::Replace;
     case ReplaceQuestion::No:
-        return raSkip;
+        return ReplaceAnswer::Skip;
     case ReplaceQuestion::YesToAll:
-        return raReplaceAll;
+        return ReplaceAnswer::ReplaceAll;
     default:
-        return raCancel;
+        return ReplaceAnswer::Cancel;
     }
 }

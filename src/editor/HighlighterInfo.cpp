@@ -3,32 +3,32 @@
 #include <algorithm>
 
 namespace Highlighter {
-const HighlighterInfo &Html()
+const HighlighterInfo &html()
 {
     static const HighlighterInfo info{0, QStringLiteral("HTML document"),
                                       QStringLiteral("Dokumenty HTML (*.htm,*.html)|*.htm;*.html")};
     return info;
 }
-const HighlighterInfo &Css()
+const HighlighterInfo &css()
 {
     static const HighlighterInfo info{1, QStringLiteral("Cascading style sheets"),
                                       QStringLiteral("Arkusze stylów (*.css)|*.css")};
     return info;
 }
-const HighlighterInfo &Php()
+const HighlighterInfo &php()
 {
     static const HighlighterInfo info{
         2, QStringLiteral("PHP"),
         QStringLiteral("Pliki PHP (*.php,*.php3,*.phtml,*.inc)|*.php;*.php3;*.phtml;*.inc")};
     return info;
 }
-const HighlighterInfo &JavaScript()
+const HighlighterInfo &javaScript()
 {
     static const HighlighterInfo info{3, QStringLiteral("Javascript"),
                                       QStringLiteral("Pliki JavaScript (*.js)|*.js")};
     return info;
 }
-const HighlighterInfo &Xml()
+const HighlighterInfo &xml()
 {
     static const HighlighterInfo info{
         4, QStringLiteral("XML document"),
@@ -37,7 +37,7 @@ const HighlighterInfo &Xml()
 }
 QList<const HighlighterInfo *> components()
 {
-    return {&Css(), &Html(), &JavaScript(), &Php(), &Xml()};
+    return {&css(), &html(), &javaScript(), &php(), &xml()};
 }
 } // namespace Highlighter
 

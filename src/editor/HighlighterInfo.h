@@ -15,11 +15,11 @@ struct HighlighterInfo {
 };
 
 namespace Highlighter {
-const HighlighterInfo &Html();
-const HighlighterInfo &Css();
-const HighlighterInfo &Php();
-const HighlighterInfo &JavaScript();
-const HighlighterInfo &Xml();
+const HighlighterInfo &html();
+const HighlighterInfo &css();
+const HighlighterInfo &php();
+const HighlighterInfo &javaScript();
+const HighlighterInfo &xml();
 // The highlighters that documents choose from, in their order: CSS, HTML, JavaScript, PHP, XML.
 QList<const HighlighterInfo *> components();
 } // namespace Highlighter

@@ -26,7 +26,7 @@ Q_DECLARE_FLAGS(SearchOptions, SearchOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(SearchOptions)
 
 // The answer for one occurrence during a replace run.
-enum ReplaceAnswer { raCancel, raSkip, raReplace, raReplaceAll };
+enum class ReplaceAnswer { Cancel, Skip, Replace, ReplaceAll };
 
 // Asked for each occurrence (which is selected at that moment) during a replace run with
 // Prompt: the search text, the replacement, and the occurrence's line and column (both

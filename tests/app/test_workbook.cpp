@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(app.document(0)->fileName(), app.path(QStringLiteral("page.htm")));
         QCOMPARE(MainWindowFixture::readFile(app.path(QStringLiteral("page.htm"))), QByteArray("<p>tekst</p>\r\n"));
         QCOMPARE(app.tabTitle(0), QStringLiteral("page.htm (Win)"));
-        QVERIFY(app.form(0)->highlighter() == &Highlighter::Html());
+        QVERIFY(app.form(0)->highlighter() == &Highlighter::html());
         QVERIFY(!app.document(0)->isModified());
         QCOMPARE(app.window().commands().workFolder(), app.folder.path() + QLatin1Char('/'));
         // The CSS highlighter offers only its own filter.
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(app.control(0)->lexer() != nullptr, kind != -1);
         // The menu choice overrides it; "Nie koloruj" removes it.
         QVERIFY(app.trigger(QStringLiteral("hgCSS")));
-        QVERIFY(app.form(0)->highlighter() == &Highlighter::Css());
+        QVERIFY(app.form(0)->highlighter() == &Highlighter::css());
         QVERIFY(app.trigger(QStringLiteral("hgNone")));
         QVERIFY(!app.form(0)->highlighter());
     }

@@ -201,11 +201,11 @@ void HtmlLexerTest::coloursAsTheControlsOwnLexer_data()
         "<!DOCTYPE a [ <!ELEMENT a (#PCDATA)> <!ATTLIST a x CDATA #IMPLIED> ]>\r\n"
         "<a x=\"1\" y='2'>\r\n  <b/><![CDATA[<c>&]]><!-- k -->&amp;&#65;\r\n"
         "  <script>var x = 1;</script>\r\n  <?pi dane?>\r\n</a>\r\n";
-    QTest::newRow("HTML page") << Highlighter::Html().kind << html;
-    QTest::newRow("PHP page") << Highlighter::Php().kind << php;
-    QTest::newRow("HTML page as PHP") << Highlighter::Php().kind << html;
-    QTest::newRow("XML document") << Highlighter::Xml().kind << xml;
-    QTest::newRow("HTML page as XML") << Highlighter::Xml().kind << html;
+    QTest::newRow("HTML page") << Highlighter::html().kind << html;
+    QTest::newRow("PHP page") << Highlighter::php().kind << php;
+    QTest::newRow("HTML page as PHP") << Highlighter::php().kind << html;
+    QTest::newRow("XML document") << Highlighter::xml().kind << xml;
+    QTest::newRow("HTML page as XML") << Highlighter::xml().kind << html;
 }
 
 void HtmlLexerTest::coloursAsTheControlsOwnLexer()
@@ -221,7 +221,7 @@ void HtmlLexerTest::coloursAsTheControlsOwnLexer()
     EditorWidget program;
     program.setLexer(createLexer(*info, &program));
     EditorWidget builtIn;
-    if (highlighter == Highlighter::Xml().kind)
+    if (highlighter == Highlighter::xml().kind)
         builtIn.setLexer(new QsciLexerXML(&builtIn));
     else
         builtIn.setLexer(new QsciLexerHTML(&builtIn));
