@@ -13,11 +13,12 @@
 
 #include "HtmlBenchDocuments.h"
 
-#include "app/dmCommands.h"
+#include "app/Commands.h"
 #include "editor/Highlighters.h"
 #include "editor/SciText.h"
-#include "editor/SynEdit.h"
-#include "editor/frmEditor.h"
+#include "editor/EditorWidget.h"
+#include "document/Document.h"
+#include "document/DocumentView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,18 +55,22 @@ using Input = std::function<QString()>;
 struct Command {
     const char *name;
     bool selectAll;
-    std::function<void(TEditor &)> run;
+    std::function<void(Document &)> run;
 };
+
+// What the documents get from the program: the highlighters.
+Commands *g_commands = nullptr;
 
 Measurement MeasureInChild(const Input &makeInput, const Command &command)
 {
     return bench::inChildProcess<Measurement>([&]() {
         Measurement m;
         const qint64 startKiB = bench::statusKiB("VmRSS:");
-        auto *form = new TEditorForm(nullptr);
-        auto editor = std::make_shared<TEditor>(form);
-        form->Editor = editor;
-        form->setHighlighter(CommandsDataModule->HighlighterForKind(0));
+        Commands &commands = *g_commands;
+        auto *form = new DocumentView(nullptr, commands.documents());
+        auto editor = std::make_shared<Document>(form, commands);
+        form->setDocument(editor);
+        form->setHighlighter(commands.highlighterForKind(0));
         form->resize(900, 700);
         form->show();
         qint64 documentBytes = 0;
@@ -79,7 +84,7 @@ Measurement MeasureInChild(const Input &makeInput, const Command &command)
         SciText text = form->text();
         // Selected as Ctrl+A in the control does it, without moving the view.
         if (command.selectAll)
-            form->SynEditor->SendScintilla(QsciScintillaBase::SCI_SELECTALL);
+            form->editorWidget()->SendScintilla(QsciScintillaBase::SCI_SELECTALL);
         const qint64 lengthBefore = text.byteLength();
         const qint64 loadedKiB = bench::statusKiB("VmRSS:");
         bench::resetPeakMemory();
@@ -107,7 +112,7 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     const int repetitions = argc > 1 ? qMax(1, atoi(argv[1])) : 2;
     QObject owner;
-    new TCommandsDataModule(&owner); // the highlighters
+    g_commands = new Commands(&owner); // the highlighters
 
     const Input page5 = [] { return GeneratePage(5 * MiB, 1); };
     const Input page50 = [] { return GeneratePage(50 * MiB, 1); };
@@ -122,14 +127,14 @@ int main(int argc, char *argv[])
         Input large;
     };
     const std::vector<Case> cases = {
-        {{"CleanWordTable", true, [](TEditor &e) { e.CleanWordTable(); }}, word5, word50},
-        {{"RemoveTags", false, [](TEditor &e) { e.RemoveTags(); }}, page5, page50},
-        {{"SetTagCase", false, [](TEditor &e) { e.SetTagCase(true); }}, page5, page50},
-        {{"RemoveDoubleSpaces", false, [](TEditor &e) { e.RemoveDoubleSpaces(); }}, page5, page50},
-        {{"DeleteEmptyLines", false, [](TEditor &e) { e.DeleteEmptyLines(); }}, page5, page50},
-        {{"WrapToLineLength(80)", false, [](TEditor &e) { e.WrapToLineLength(80); }}, page5, page50},
-        {{"ShiftIndent(4)", false, [](TEditor &e) { e.ShiftIndent(4); }}, page5, page50},
-        {{"SortLines", true, [](TEditor &e) { e.SortLines(true); }}, lines100k, lines1m},
+        {{"CleanWordTable", true, [](Document &e) { e.cleanWordTable(); }}, word5, word50},
+        {{"RemoveTags", false, [](Document &e) { e.removeTags(); }}, page5, page50},
+        {{"SetTagCase", false, [](Document &e) { e.setTagCase(true); }}, page5, page50},
+        {{"RemoveDoubleSpaces", false, [](Document &e) { e.removeDoubleSpaces(); }}, page5, page50},
+        {{"DeleteEmptyLines", false, [](Document &e) { e.deleteEmptyLines(); }}, page5, page50},
+        {{"WrapToLineLength(80)", false, [](Document &e) { e.wrapToLineLength(80); }}, page5, page50},
+        {{"ShiftIndent(4)", false, [](Document &e) { e.shiftIndent(4); }}, page5, page50},
+        {{"SortLines", true, [](Document &e) { e.sortLines(true); }}, lines100k, lines1m},
     };
 
     std::printf("%-22s %8s %8s %8s %8s %9s %9s %9s %9s\n", "command (in editor)", "doc MiB", "wall s", "cpu s",

@@ -6,8 +6,8 @@
 
 #include "BenchSupport.h"
 #include "editor/Highlighters.h"
-#include "editor/SynEdit.h"
-#include "editor/uHighlighterProcs.h"
+#include "editor/EditorWidget.h"
+#include "editor/HighlighterInfo.h"
 
 #include <Qsci/qscilexerhtml.h>
 
@@ -19,7 +19,7 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-double colour(TSynEdit &control, long linesPerSlice)
+double colour(EditorWidget &control, long linesPerSlice)
 {
     control.SendScintilla(Sci::SCI_CLEARDOCUMENTSTYLE);
     control.SendScintilla(Sci::SCI_STARTSTYLING, 0UL, 0L);
@@ -50,11 +50,11 @@ int main(int argc, char *argv[])
     const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 20;
     const QByteArray page = bench::generatedPage(qint64(megabytes) << 20);
 
-    TSynEdit program;
-    program.setLexer(createLexer(Highlighter::Html(), &program));
-    TSynEdit builtIn;
+    EditorWidget program;
+    program.setLexer(createLexer(Highlighter::html(), &program));
+    EditorWidget builtIn;
     builtIn.setLexer(new QsciLexerHTML(&builtIn));
-    for (TSynEdit *control : {&program, &builtIn})
+    for (EditorWidget *control : {&program, &builtIn})
         control->SendScintilla(Sci::SCI_APPENDTEXT, static_cast<unsigned long>(page.size()), page.constData());
 
     std::printf("page %d MB, %ld lines\n", megabytes, program.SendScintilla(Sci::SCI_GETLINECOUNT));

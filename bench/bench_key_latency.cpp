@@ -12,9 +12,10 @@
 
 #include "BenchSupport.h"
 #include "app/ActionList.h"
-#include "app/frmMainWorkbook.h"
-#include "editor/SynEdit.h"
-#include "editor/frmEditor.h"
+#include "app/IdleUpdates.h"
+#include "app/MainWindow.h"
+#include "editor/EditorWidget.h"
+#include "document/DocumentView.h"
 
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
@@ -76,9 +77,9 @@ Press measure(const std::function<void()> &press)
     result.controlMs = msSince(timer);
     timer.restart();
     for (QWidget *top : QApplication::topLevelWidgets())
-        for (TSynEdit *control : top->findChildren<TSynEdit *>())
+        for (EditorWidget *control : top->findChildren<EditorWidget *>())
             control->flushContentChanged();
-    IdleHooks::runNow();
+    IdleUpdates::runNow();
     result.idleMs = msSince(timer);
     timer.restart();
     QCoreApplication::processEvents();
@@ -90,7 +91,7 @@ Press measure(const std::function<void()> &press)
 }
 
 // Lets the control finish colouring in the background.
-double colourToTheEnd(TSynEdit *control)
+double colourToTheEnd(EditorWidget *control)
 {
     QElapsedTimer timer;
     timer.start();
@@ -172,33 +173,33 @@ int main(int argc, char *argv[])
 
     PaintCounter counter;
     paintCounter = &counter;
-    TWorkbookMainForm window({});
+    MainWindow window({});
     window.resize(1000, 700);
     window.show();
     QCoreApplication::processEvents();
 
     auto open = [&](const QString &file) {
-        window.OpenDocument(file);
+        window.openDocument(file);
         QCoreApplication::processEvents();
-        auto *form = window.pctrlMain->currentWidget()->findChild<TEditorForm *>();
-        form->SetActive(true); // offscreen windows do not always pass the focus on
-        form->SynEditor->setFocus();
-        form->SynEditor->viewport()->installEventFilter(paintCounter);
+        auto *form = window.documentTabs()->currentWidget()->findChild<DocumentView *>();
+        form->setActive(true); // offscreen windows do not always pass the focus on
+        form->editorWidget()->setFocus();
+        form->editorWidget()->viewport()->installEventFilter(paintCounter);
         QCoreApplication::processEvents();
         return form;
     };
-    auto key = [](TEditorForm *form, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(form->SynEditor, k, modifiers);
+    auto key = [](DocumentView *form, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form->editorWidget(), k, modifiers);
     };
 
-    TEditorForm *page = pageCases ? open(page50) : nullptr;
+    DocumentView *page = pageCases ? open(page50) : nullptr;
     if (wanted("ctrl+end first")) {
         const Press first = measure([&] { key(page, Qt::Key_End, Qt::ControlModifier); });
         report("Ctrl+End, first, 50 MB page", {first});
-        std::printf("  then coloured to the end in the background after %.0f ms\n", colourToTheEnd(page->SynEditor));
+        std::printf("  then coloured to the end in the background after %.0f ms\n", colourToTheEnd(page->editorWidget()));
     }
     if (page)
-        colourToTheEnd(page->SynEditor);
+        colourToTheEnd(page->editorWidget());
     if (wanted("ctrl+end") || wanted("ctrl+home")) {
         std::vector<Press> ends, homes;
         for (int i = 0; i < Presses; ++i) {
@@ -220,28 +221,28 @@ int main(int argc, char *argv[])
         // Every key sends the background colouring back to the start of the page.
         key(page, Qt::Key_Home, Qt::ControlModifier);
         report("type at the start, 50 MB page", repeat(Presses, [&](int) { key(page, Qt::Key_X); }));
-        colourToTheEnd(page->SynEditor);
+        colourToTheEnd(page->editorWidget());
     }
     if (wanted("brace")) {
         // A bracket without a partner at the start: every caret move next to it looks for one.
         key(page, Qt::Key_Home, Qt::ControlModifier);
         key(page, Qt::Key_ParenLeft);
-        colourToTheEnd(page->SynEditor);
+        colourToTheEnd(page->editorWidget());
         report("move next to an unmatched (, 50 MB page", repeat(Presses, [&](int i) {
                    key(page, i % 2 == 0 ? Qt::Key_Left : Qt::Key_Right);
                }));
     }
     if (wanted("switch")) {
-        colourToTheEnd(open(other50)->SynEditor);
+        colourToTheEnd(open(other50)->editorWidget());
         report("switch between two 50 MB pages", repeat(Presses, [&](int i) {
-                   window.pctrlMain->setCurrentIndex(i % 2 == 0 ? 0 : 1);
+                   window.documentTabs()->setCurrentIndex(i % 2 == 0 ? 0 : 1);
                }));
     }
     if (wanted("line")) {
-        TEditorForm *single = open(line10);
-        colourToTheEnd(single->SynEditor);
-        const long middle = single->SynEditor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) / 2;
-        single->SynEditor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, middle);
+        DocumentView *single = open(line10);
+        colourToTheEnd(single->editorWidget());
+        const long middle = single->editorWidget()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) / 2;
+        single->editorWidget()->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, middle);
         QCoreApplication::processEvents();
         report("type in a 10 MB line, middle", repeat(Presses, [&](int) { key(single, Qt::Key_X); }));
         report("Enter in a 10 MB line", repeat(Presses, [&](int) { key(single, Qt::Key_Return); }));
@@ -254,7 +255,7 @@ int main(int argc, char *argv[])
         QsciScintilla bare;
         bare.setUtf8(true);
         auto *bareLexer = new QsciLexerHTML(&bare);
-        bareLexer->setFont(single->SynEditor->lexer()->font(0));
+        bareLexer->setFont(single->editorWidget()->lexer()->font(0));
         bare.setLexer(bareLexer);
         bare.resize(1000, 700);
         bare.show();
@@ -277,7 +278,7 @@ int main(int argc, char *argv[])
         report("control alone: BackSpace in it", bareKey(Qt::Key_Backspace));
     }
     // Leave without the questions about unsaved changes.
-    for (TEditorForm *form : window.findChildren<TEditorForm *>())
-        form->SynEditor->setModified(false);
+    for (DocumentView *form : window.findChildren<DocumentView *>())
+        form->editorWidget()->setModified(false);
     return 0;
 }

@@ -5,7 +5,7 @@
 
 #include "BenchSupport.h"
 #include "editor/SciText.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     while (text.size() < (megabytes << 20))
         text += lines;
 
-    TSynEdit control;
+    EditorWidget control;
     SciText sciText(&control);
     QElapsedTimer timer;
     timer.start();

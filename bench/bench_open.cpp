@@ -3,9 +3,10 @@
 
 #include "BenchSupport.h"
 #include "app/ActionList.h"
-#include "app/frmMainWorkbook.h"
-#include "editor/SynEdit.h"
-#include "editor/frmEditor.h"
+#include "app/IdleUpdates.h"
+#include "app/MainWindow.h"
+#include "editor/EditorWidget.h"
+#include "document/DocumentView.h"
 
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
@@ -35,7 +36,7 @@ int main(int argc, char *argv[])
     }
     const qint64 fileSize = QFileInfo(file).size();
 
-    TWorkbookMainForm window({});
+    MainWindow window({});
     window.show();
     QCoreApplication::processEvents();
 
@@ -43,32 +44,32 @@ int main(int argc, char *argv[])
     bench::resetPeakMemory();
     QElapsedTimer timer;
     timer.start();
-    window.OpenDocument(file);
+    window.openDocument(file);
     const qint64 openMs = timer.elapsed();
     QCoreApplication::processEvents();
     const qint64 shownMs = timer.elapsed();
     const qint64 peak = bench::peakMemory();
 
-    auto *form = window.pctrlMain->widget(0)->findChild<TEditorForm *>();
-    form->SetActive(true); // offscreen windows do not always pass the focus on
+    auto *form = window.documentTabs()->widget(0)->findChild<DocumentView *>();
+    form->setActive(true); // offscreen windows do not always pass the focus on
     // Idle time: the enable rules and every other idle hook, a thousand times.
     timer.restart();
     for (int i = 0; i < 1000; ++i)
-        IdleHooks::runNow();
+        IdleUpdates::runNow();
     const double idleUs = timer.nsecsElapsed() / 1000.0 / 1000.0;
 
     // Going to the end shows it at once; the colouring goes on in the background.
     timer.restart();
-    form->SynEditor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    form->editorWidget()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
     QCoreApplication::processEvents();
     const qint64 endMs = timer.elapsed();
     // Typing one character at the end, as the user would, including the idle refresh.
-    form->SynEditor->setFocus();
+    form->editorWidget()->setFocus();
     QCoreApplication::processEvents();
     timer.restart();
     for (int i = 0; i < 100; ++i) {
-        form->SynEditor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1, "x");
-        IdleHooks::runNow();
+        form->editorWidget()->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1, "x");
+        IdleUpdates::runNow();
     }
     const double typeUs = timer.nsecsElapsed() / 100.0 / 1000.0;
 
@@ -86,7 +87,7 @@ int main(int argc, char *argv[])
     if (oneLine) {
         // The floor that the control sets: a bare control with the same highlighter and font,
         // given the same text, until it is painted.
-        const QFont font = form->SynEditor->lexer()->font(0);
+        const QFont font = form->editorWidget()->lexer()->font(0);
         window.close();
         QFile in(file);
         in.open(QIODevice::ReadOnly);

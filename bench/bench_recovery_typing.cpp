@@ -7,10 +7,11 @@
 
 #include "BenchSupport.h"
 #include "app/ActionList.h"
+#include "app/IdleUpdates.h"
 #include "app/CrashRecovery.h"
-#include "app/frmMainWorkbook.h"
-#include "editor/SynEdit.h"
-#include "editor/frmEditor.h"
+#include "app/MainWindow.h"
+#include "editor/EditorWidget.h"
+#include "document/DocumentView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,18 +33,18 @@ constexpr double CopyTurnMs = 1.0;
 double msSince(const QElapsedTimer &timer) { return timer.nsecsElapsed() / 1e6; }
 
 // One key press to the end of its repaint, with the idle pass the event loop would run.
-double press(TEditorForm *form)
+double press(DocumentView *form)
 {
     QElapsedTimer timer;
     timer.start();
-    QTest::keyClick(form->SynEditor, Qt::Key_X);
-    IdleHooks::runNow();
+    QTest::keyClick(form->editorWidget(), Qt::Key_X);
+    IdleUpdates::runNow();
     QCoreApplication::processEvents();
     return msSince(timer);
 }
 
 // Lets the control finish colouring in the background, so that every run starts alike.
-void colourToTheEnd(TSynEdit *control)
+void colourToTheEnd(EditorWidget *control)
 {
     while (control->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED)
            < control->SendScintilla(QsciScintillaBase::SCI_GETLENGTH))
@@ -65,7 +66,7 @@ void report(const char *name, std::vector<double> values)
 // Types steadily at the caret; with recovery, its timer takes its turn before every press
 // (its clock moves on by the pace), as the event loop would run it between two keys. The
 // presses keep the pace in real time too, so that the worker writes while typing goes on.
-void typeSteadily(TEditorForm *form, CrashRecovery *recovery, qint64 &now, const char *where)
+void typeSteadily(DocumentView *form, CrashRecovery *recovery, qint64 &now, const char *where)
 {
     std::vector<double> presses, afterCopy, copyTurns;
     bool copied = false;
@@ -112,22 +113,22 @@ int main(int argc, char *argv[])
         out.write(bench::generatedPage(50 << 20));
     }
 
-    TWorkbookMainForm window({});
+    MainWindow window({});
     window.resize(1000, 700);
     window.show();
-    window.OpenDocument(page);
+    window.openDocument(page);
     QCoreApplication::processEvents();
-    auto *form = window.pctrlMain->currentWidget()->findChild<TEditorForm *>();
-    form->SetActive(true);
-    form->SynEditor->setFocus();
+    auto *form = window.documentTabs()->currentWidget()->findChild<DocumentView *>();
+    form->setActive(true);
+    form->editorWidget()->setFocus();
 
     const QString folder = dir.filePath(QStringLiteral("recovery"));
     qint64 now = 0;
     for (const auto &[where, key] : {std::pair{"typing at the end", Qt::Key_End}, std::pair{"typing at the start", Qt::Key_Home}}) {
-        QTest::keyClick(form->SynEditor, key, Qt::ControlModifier);
-        colourToTheEnd(form->SynEditor);
+        QTest::keyClick(form->editorWidget(), key, Qt::ControlModifier);
+        colourToTheEnd(form->editorWidget());
         typeSteadily(form, nullptr, now, where);
-        colourToTheEnd(form->SynEditor);
+        colourToTheEnd(form->editorWidget());
         auto *recovery = new CrashRecovery(&window, folder, {}, [&now]() { return now; });
         typeSteadily(form, recovery, now, where);
         delete recovery;
@@ -141,6 +142,6 @@ int main(int argc, char *argv[])
     recovery->waitForWorker();
     std::printf("%-52s %7.2f ms\n", "taking and writing one copy, in all", msSince(timer));
     std::printf("copy files: %lld\n", qlonglong(QDir(folder).entryList({QStringLiteral("*.vynrec")}).size()));
-    form->SynEditor->setModified(false);
+    form->editorWidget()->setModified(false);
     return 0;
 }

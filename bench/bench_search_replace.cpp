@@ -1,7 +1,7 @@
 // "Yes to all" in a 50 MB document with 200,000 occurrences: time and peak memory.
 // Run by hand: build/bench_search_replace
 #include "editor/SearchEngine.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -67,7 +67,7 @@ int main(int argc, char *argv[])
     QsciScintilla bare;
     bare.setUtf8(true);
     bare.setEolMode(QsciScintilla::EolWindows);
-    TSynEdit program;
+    EditorWidget program;
     program.setLexer(new QsciLexerHTML(&program));
     for (QsciScintilla *editor : {static_cast<QsciScintilla *>(&bare), static_cast<QsciScintilla *>(&program)}) {
         editor->resize(900, 700);
@@ -104,7 +104,7 @@ int main(int argc, char *argv[])
             run.options | SearchOption::Replace | SearchOption::ReplaceAll | SearchOption::Prompt | SearchOption::EntireScope,
             [&](const QString &, const QString &, int, int) {
                 ++questions;
-                return raReplaceAll;
+                return ReplaceAnswer::ReplaceAll;
             });
         const qint64 replaceMs = timer.elapsed();
         const QString peakDuringReplace = memoryLine("VmHWM:");

@@ -4,7 +4,7 @@
 #include "BenchSupport.h"
 
 #include "app/SettingsFile.h"
-#include "app/frmMainWorkbook.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,7 +19,7 @@ int runWindow(int argc, char *argv[], const QString &settings)
     QApplication app(argc, argv);
     overrideProgramSettingsFilePath(settings);
     {
-        TWorkbookMainForm window({});
+        MainWindow window({});
         window.show();
         QCoreApplication::processEvents();
     }

@@ -5,9 +5,9 @@
 // (bench_startup measures the whole process instead: library loading, peak memory.)
 
 #include "BenchSupport.h"
-#include "app/Icons.h"
+#include "dialogs/Icons.h"
 #include "app/Translations.h"
-#include "app/frmMainWorkbook.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -43,7 +43,7 @@ Startup startOnce(int argc, char *argv[])
     setUpIconTheme();
     PaintSeen seen;
     app.installEventFilter(&seen);
-    TWorkbookMainForm window({});
+    MainWindow window({});
     window.show();
     while (!seen.painted)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

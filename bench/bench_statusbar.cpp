@@ -6,7 +6,7 @@
 
 #include "app/ActionList.h"
 #include "editor/SciText.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,25 +24,25 @@ void measure(MainWindowFixture &app, const char *label, const QByteArray &bytes)
 {
     QString path;
     if (bytes.isNull()) {
-        app.window().OpenDocument(QString());
+        app.window().openDocument(QString());
     } else {
         path = app.writeFile(QString::fromLatin1(label) + QStringLiteral(".htm"), bytes);
         QElapsedTimer open;
         open.start();
-        app.window().OpenDocument(path);
+        app.window().openDocument(path);
         std::printf("%-22s open: %8.1f ms\n", label, open.nsecsElapsed() / 1e6);
     }
     const int index = app.documentCount() - 1;
     app.focusDocument(index);
     SciText text = app.form(index)->text();
     text.setSelectionStart(text.length()); // caret at the very end
-    app.window().actUpdateStatusBarPanelsUpdate(); // first refresh may build indexes
+    app.window().updateStatusBar(); // first refresh may build indexes
 
     const int rounds = 200;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < rounds; ++i)
-        app.window().actUpdateStatusBarPanelsUpdate();
+        app.window().updateStatusBar();
     const double perRefresh = timer.nsecsElapsed() / 1e3 / rounds;
 
     // Typing one character, then the refresh that follows it, as at every key press.
@@ -52,7 +52,7 @@ void measure(MainWindowFixture &app, const char *label, const QByteArray &bytes)
         text.replaceSelection(QStringLiteral("x"));
         typing += timer.nsecsElapsed();
         timer.restart();
-        app.window().actUpdateStatusBarPanelsUpdate();
+        app.window().updateStatusBar();
         refreshing += timer.nsecsElapsed();
     }
     std::printf("%-22s refresh: %8.1f us   after a key: %8.1f us   (the key itself: %8.1f us)   peak %ld MB\n",

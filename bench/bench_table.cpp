@@ -10,7 +10,7 @@
 //
 // Usage: QT_QPA_PLATFORM=offscreen bench_table [rows ...]   (default 8000 16000 32000)
 
-#include "dialogs/AddTable.h"
+#include "dialogs/TableDialog.h"
 #include "dialogs/TableCodeGenerator.h"
 #include "dialogs/TableGridModel.h"
 #include "dialogs/TableGridView.h"
@@ -29,10 +29,13 @@
 
 #include "BenchSupport.h"
 #include "ScriptedPrompts.h"
+#include "TableDialogControls.h"
 
 #include <cstdio>
 
 namespace {
+
+using namespace tableControls;
 
 QString generatedSheet(int rows, int columns)
 {
@@ -75,7 +78,7 @@ Figures measure(Step step, int rows)
     return bench::inChildProcess<Figures>([step, rows]() {
         Figures figures;
         const QString sheet = generatedSheet(rows, 10);
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         QCoreApplication::processEvents();
         QElapsedTimer timer;
@@ -97,21 +100,21 @@ Figures measure(Step step, int rows)
             QApplication::clipboard()->setText(sheet);
             start();
             timer.start();
-            dialog.Button2->click();
+            pasteButton(dialog)->click();
             QCoreApplication::processEvents();
             finish();
             return figures;
         }
-        dialog.Memo1->setPlainText(sheet);
+        importText(dialog)->setPlainText(sheet);
         if (step == Import) {
             start();
             timer.start();
-            dialog.ToolButton1->click();
+            importButton(dialog)->click();
             QCoreApplication::processEvents();
             finish();
             return figures;
         }
-        dialog.ToolButton1->click();
+        importButton(dialog)->click();
         if (step == Generate || step == GenerateMerged) {
             table::TableDesign design{dialog.gridModel()->texts(), {}, {}};
             table::TableCodeOptions options;
@@ -125,7 +128,7 @@ Figures measure(Step step, int rows)
             design.rowHeights = QList<int>(design.texts.rowCount(), 20);
             start();
             timer.start();
-            const QStringList lines = table::GenerateTableCode(design, options);
+            const QStringList lines = table::generateTableCode(design, options);
             finish();
             figures.cells = design.texts.cellCount();
             if (lines.size() < 3)
@@ -133,11 +136,11 @@ Figures measure(Step step, int rows)
             return figures;
         }
         if (step == ShowCode || step == ShowCellLines) {
-            dialog.CheckBox3->setChecked(step == ShowCellLines);
-            dialog.CheckBox4->setChecked(step == ShowCellLines);
+            cellLinesBox(dialog)->setChecked(step == ShowCellLines);
+            rowLinesBox(dialog)->setChecked(step == ShowCellLines);
             start();
             timer.start();
-            dialog.PageControl1->setCurrentIndex(1);
+            tabs(dialog)->setCurrentIndex(1);
             QCoreApplication::processEvents();
             finish();
             return figures;
@@ -146,18 +149,18 @@ Figures measure(Step step, int rows)
             ScriptedPrompts prompts;
             prompts.inputs.push_back(QStringLiteral("33"));
             TableGridModel *model = dialog.gridModel();
-            dialog.StringGrid1->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(rows - 1, 0)),
+            tableGrid(dialog)->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(rows - 1, 0)),
                                                          QItemSelectionModel::ClearAndSelect);
             start();
             timer.start();
-            dialog.Ustawwysoko1->trigger();
+            setHeightAction(dialog)->trigger();
             QCoreApplication::processEvents();
             finish();
-            if (dialog.StringGrid1->rowHeights().count(33) != rows)
+            if (tableGrid(dialog)->rowHeights().count(33) != rows)
                 figures.seconds = -1;
             return figures;
         }
-        dialog.PageControl1->setCurrentIndex(1);
+        tabs(dialog)->setCurrentIndex(1);
         start();
         timer.start();
         const QString code = dialog.tableCode();

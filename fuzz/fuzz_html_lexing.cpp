@@ -1,6 +1,6 @@
 // The editor control colouring a document with the program's HTML, PHP and XML highlighters,
 // offscreen: the whole text at once, or in slices as the background colouring goes, with
-// the view now and then coloured far ahead of it (TSynEdit::colourViewAhead). The HTML lexer
+// the view now and then coloured far ahead of it (EditorWidget::colourViewAhead). The HTML lexer
 // is built with the fuzzer's coverage, so the fuzzer steers into it.
 //
 // Input: a byte choosing the highlighter, a byte seeding the slice lengths (0: all at once),
@@ -9,8 +9,8 @@
 
 #include "editor/EmbeddedLexer.h"
 #include "editor/Highlighters.h"
-#include "editor/SynEdit.h"
-#include "editor/uHighlighterProcs.h"
+#include "editor/EditorWidget.h"
+#include "editor/HighlighterInfo.h"
 
 #include <QApplication>
 #include <Qsci/qscilexer.h>
@@ -21,10 +21,10 @@ using Sci = QsciScintillaBase;
 
 QApplication *g_application = nullptr;
 
-TSynEdit &editor()
+EditorWidget &editor()
 {
-    static TSynEdit *control = [] {
-        auto *made = new TSynEdit;
+    static EditorWidget *control = [] {
+        auto *made = new EditorWidget;
         // Each input replaces the text: no undo history to grow from one to the next.
         made->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
         return made;
@@ -34,9 +34,9 @@ TSynEdit &editor()
 
 QsciLexer *lexerFor(uint8_t choice)
 {
-    static QsciLexer *const lexers[] = {createLexer(Highlighter::Html(), &editor()),
-                                        createLexer(Highlighter::Php(), &editor()),
-                                        createLexer(Highlighter::Xml(), &editor())};
+    static QsciLexer *const lexers[] = {createLexer(Highlighter::html(), &editor()),
+                                        createLexer(Highlighter::php(), &editor()),
+                                        createLexer(Highlighter::xml(), &editor())};
     return lexers[choice % 3];
 }
 

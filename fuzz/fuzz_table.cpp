@@ -50,7 +50,7 @@ TableDesign shapeOf(const TableTexts &texts)
     TableTexts shape(texts.columnCount(), texts.rowCount());
     for (int row = 0; row < texts.rowCount(); ++row)
         for (int column = 0; column < texts.columnCount(); ++column)
-            if (!IsEmptyCell(texts.text(column, row)))
+            if (!isEmptyCell(texts.text(column, row)))
                 shape.setText(column, row, QStringLiteral("x"));
     return designOf(shape);
 }
@@ -58,13 +58,13 @@ TableDesign shapeOf(const TableTexts &texts)
 void checkLayout(const TableTexts &texts, const TableCodeOptions &options)
 {
     const TableDesign shape = shapeOf(texts);
-    const HtmlTableLayout layout = readHtmlTableLayout(GenerateTableCode(shape, options));
+    const HtmlTableLayout layout = readHtmlTableLayout(generateTableCode(shape, options));
     fuzz::check(layout.fault.isEmpty(), "no two cells overlap and every row is as wide as the others");
     fuzz::check(layout.columns == texts.columnCount() && layout.rows == texts.rowCount(),
                 "the table is as wide and as high as the design");
     for (int row = 0; row < texts.rowCount(); ++row)
         for (int column = 0; column < texts.columnCount(); ++column)
-            if (!IsEmptyCell(shape.texts.text(column, row)))
+            if (!isEmptyCell(shape.texts.text(column, row)))
                 fuzz::check(layout.cellTexts.value(QPoint(column, row)) == u"x", "every filled cell stays in its place");
 }
 
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text = fuzz::text(data + 2, size - 2);
     const bool trim = flags & 1;
 
-    TableTexts texts = ImportData(text, separator, trim);
+    TableTexts texts = importData(text, separator, trim);
     checkImport(texts, trim);
     if (texts.cellCount() > 100000)
         return 0;
@@ -91,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     options.fill = flags & 16;
     options.merge = flags & 32;
     options.border = flags >> 6;
-    const QStringList lines = GenerateTableCode(designOf(texts), options);
-    fuzz::check(lines == GenerateTableCode(designOf(texts), options), "the same design gives the same code");
+    const QStringList lines = generateTableCode(designOf(texts), options);
+    fuzz::check(lines == generateTableCode(designOf(texts), options), "the same design gives the same code");
     fuzz::check(occurrences(lines, u"<TR") == texts.rowCount(), "one TR per row");
     const qsizetype cells = occurrences(lines, u"<TD");
     fuzz::check(options.merge ? cells <= texts.cellCount() : cells == texts.cellCount(),
@@ -105,18 +105,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TableTexts turned = texts;
     turned.transpose();
     turned.transpose();
-    fuzz::check(GenerateTableCode(designOf(turned), options) == lines, "transposing twice changes nothing");
+    fuzz::check(generateTableCode(designOf(turned), options) == lines, "transposing twice changes nothing");
     turned.reverseColumns();
     turned.reverseRows();
     turned.reverseColumns();
     turned.reverseRows();
-    fuzz::check(GenerateTableCode(designOf(turned), options) == lines, "reversing twice changes nothing");
+    fuzz::check(generateTableCode(designOf(turned), options) == lines, "reversing twice changes nothing");
 
     const QString big = fuzz::megabyteOf(text);
     if (!big.isEmpty()) {
-        const TableTexts bigTexts = ImportData(big, separator, trim);
+        const TableTexts bigTexts = importData(big, separator, trim);
         if (bigTexts.cellCount() <= MaxWorkCells)
-            GenerateTableCode(designOf(bigTexts), options);
+            generateTableCode(designOf(bigTexts), options);
     }
     return 0;
 }

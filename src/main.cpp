@@ -1,9 +1,9 @@
 #include "app/CrashRecovery.h"
-#include "app/Icons.h"
+#include "dialogs/Icons.h"
 #include "app/Translations.h"
-#include "app/frmMainWorkbook.h"
+#include "app/MainWindow.h"
 #include "integration/CommandLine.h"
-#include "integration/HandOverToWindow.h"
+#include "app/HandOverToWindow.h"
 #include "integration/SingleInstance.h"
 
 #include <QApplication>
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
         return 0;
     instance.listen();
 
-    TWorkbookMainForm window(request.files);
+    MainWindow window(request.files);
     instance.setReceiver([&window](const QStringList &files) { return openHandedOverFiles(window, files); });
     // A closed window takes no more files: programs waiting for it open theirs themselves.
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &instance, &SingleInstance::stopListening);

@@ -1,111 +1,33 @@
 #include "app/ActionList.h"
 
-#include "app/Icons.h"
-#include "app/Prompts.h"
+#include "app/IdleUpdates.h"
+#include "dialogs/Icons.h"
+#include "dialogs/Prompts.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QPointer>
 #include <algorithm>
 #include <exception>
-
-namespace {
-QList<QPointer<ActionList>> &allLists()
-{
-    static QList<QPointer<ActionList>> lists;
-    return lists;
-}
-
-struct Hook {
-    QPointer<QObject> owner;
-    std::function<void()> run;
-};
-
-QList<Hook> &hooks()
-{
-    static QList<Hook> list;
-    return list;
-}
-
-bool running = false;
-
-void runHooks()
-{
-    if (running)
-        return;
-    running = true;
-    ActionList::updateAllLists();
-    auto &list = hooks();
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list[i].owner)
-            list[i].run();
-    }
-    list.removeIf([](const Hook &h) { return h.owner.isNull(); });
-    running = false;
-}
-
-// Before Qt matches a pressed key against the shortcuts it asks the focused widget whether
-// it wants the key itself (ShortcutOverride). The commands that the key invokes are brought
-// up to date at that moment, so that the idle update not having run yet after an edit in
-// the same burst of events cannot leave the key's command disabled. The event travels from
-// the focused widget up to the window; its rules run once, at the first stop.
-class KeyTimeUpdate final : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::ShortcutOverride:
-            if (event != m_updatedFor) {
-                m_updatedFor = event;
-                const auto *key = static_cast<const QKeyEvent *>(event);
-                ActionList::updateActionsForKey(
-                    QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
-            }
-            break;
-        // Each key ends in one of these; the next ShortcutOverride is a new key even where
-        // it reuses the memory of the last one.
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Shortcut:
-            m_updatedFor = nullptr;
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    const QEvent *m_updatedFor = nullptr;
-};
-
-void ensureUpdateHooks()
-{
-    static bool connected = false;
-    if (connected || !QCoreApplication::instance())
-        return;
-    if (auto *dispatcher = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())) {
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, qApp, &runHooks);
-        qApp->installEventFilter(new KeyTimeUpdate(qApp));
-        connected = true;
-    }
-}
-} // namespace
 
 ActionList::ActionList(const QString &name, QObject *parent) : QObject(parent)
 {
     setObjectName(name);
-    allLists().append(this);
-    ensureUpdateHooks();
+    if (IdleUpdates *updates = IdleUpdates::instance())
+        updates->addList(this);
 }
 
 ActionList::~ActionList()
 {
-    allLists().removeAll(this);
+    if (IdleUpdates *updates = IdleUpdates::instance())
+        updates->removeList(this);
 }
+
+namespace {
+QList<ActionList *> allLists()
+{
+    IdleUpdates *updates = IdleUpdates::instance();
+    return updates ? updates->lists() : QList<ActionList *>();
+}
+} // namespace
 
 QAction *ActionList::defineAction(const ActionSpec &spec, std::function<void()> execute,
                                   std::function<bool()> enabled)
@@ -160,16 +82,13 @@ void ActionList::updateAll()
 
 void ActionList::updateAllLists()
 {
-    for (const auto &list : allLists())
-        if (list)
-            list->updateAll();
+    for (ActionList *list : allLists())
+        list->updateAll();
 }
 
 void ActionList::updateActionsForKey(QKeyCombination key)
 {
-    for (const auto &list : allLists()) {
-        if (!list)
-            continue;
+    for (ActionList *list : allLists()) {
         for (QAction *action : list->m_ordered) {
             const QList<QKeySequence> shortcuts = action->shortcuts();
             const bool invoked = std::any_of(shortcuts.cbegin(), shortcuts.cend(), [key](const QKeySequence &shortcut) {
@@ -185,24 +104,11 @@ bool ActionList::anyClaimsKey(const QKeySequence &key)
 {
     if (key.isEmpty())
         return false;
-    for (const auto &list : allLists()) {
-        if (!list)
-            continue;
+    for (ActionList *list : allLists()) {
         for (QAction *action : list->m_ordered)
             for (const QKeySequence &shortcut : action->shortcuts())
                 if (shortcut.matches(key) == QKeySequence::ExactMatch)
                     return true;
     }
     return false;
-}
-
-void IdleHooks::add(QObject *owner, std::function<void()> hook)
-{
-    ensureUpdateHooks();
-    hooks().append({owner, std::move(hook)});
-}
-
-void IdleHooks::runNow()
-{
-    runHooks();
 }

@@ -50,11 +50,3 @@ private:
     QList<QAction *> m_ordered;
     QHash<QAction *, std::function<bool()>> m_rules;
 };
-
-// Calls the registered functions when the event loop is about to wait, at most once per
-// burst of events. The commands' enable rules, the status bar and the caption use it.
-class IdleHooks {
-public:
-    static void add(QObject *owner, std::function<void()> hook);
-    static void runNow();
-};

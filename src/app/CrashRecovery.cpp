@@ -1,13 +1,12 @@
 #include "app/CrashRecovery.h"
 
-#include "app/Prompts.h"
-#include "app/SharedState.h"
-#include "app/frmMain.h"
-#include "editor/DocumentEvents.h"
+#include "dialogs/Prompts.h"
+#include "app/MainWindow.h"
+#include "document/DocumentList.h"
 #include "editor/DocumentFileReading.h"
 #include "editor/RecoveryCopy.h"
-#include "editor/SynEdit.h"
-#include "editor/frmEditor.h"
+#include "editor/EditorWidget.h"
+#include "document/DocumentView.h"
 #include "encoding/RegularFile.h"
 
 #include <QCoreApplication>
@@ -16,7 +15,7 @@
 #include <QLabel>
 #include <QSaveFile>
 #include <QStatusBar>
-#include <QTabWidget> // frmEditor.h needs the complete type
+#include <QTabWidget>
 #include <algorithm>
 #include <chrono>
 #include <limits>
@@ -77,53 +76,52 @@ QString offerText(const QList<RecoveryCopy> &copies)
                          "Anuluj – zdecyduj przy następnym uruchomieniu.");
 }
 
-TEditorForm *openDocumentNamed(TMainForm *window, const QString &fileName)
+DocumentView *openDocumentNamed(MainWindow *window, const QString &fileName)
 {
-    if (!fileName.isEmpty() && EditorFactory) {
-        for (int i = 0; i < EditorFactory->EditorCount(); ++i) {
-            auto *editor = dynamic_cast<TEditor *>(EditorFactory->EditorAt(i).get());
-            if (editor && editor->Form && editor->FileName == fileName)
-                return editor->Form;
+    if (!fileName.isEmpty()) {
+        for (int i = 0; i < window->documents().count(); ++i) {
+            const auto document = window->documents().at(i);
+            if (document && document->hasView() && document->fileName() == fileName)
+                return document->view();
         }
     }
-    auto *editor = dynamic_cast<TEditor *>(window->CreateEditor(fileName).get());
-    return editor ? editor->Form.data() : nullptr;
+    return window->createDocument()->view();
 }
 
 // Opens the copy as a modified document carrying its original name; nothing is written
 // until the user saves. A document of that file open already takes the text as one step
 // that can be undone.
-void restore(TMainForm *window, RecoveryCopy copy)
+void restore(MainWindow *window, RecoveryCopy copy)
 {
-    TEditorForm *form = openDocumentNamed(window, copy.fileName);
-    if (!form || !form->Editor)
+    DocumentView *form = openDocumentNamed(window, copy.fileName);
+    if (!form || !form->document())
         return;
-    const bool fresh = form->Editor->FileName.isEmpty() && form->text().byteLength() == 0;
-    form->Editor->SetFileName(copy.fileName);
-    form->PickHighlighter();
-    const QFont font = sharedEditorFont();
-    form->Editor->SetEditorFont(font.family(), font.pointSize());
+    const bool fresh = form->document()->fileName().isEmpty() && form->text().byteLength() == 0;
+    form->document()->setFileName(copy.fileName);
+    form->pickHighlighter();
+    const QFont font = window->commands().editorFont();
+    form->document()->setEditorFont(font.family(), font.pointSize());
     form->replaceDocument({{std::move(copy.utf8), copy.layout}, copy.codePage}, !fresh);
     // The file as it was when the copy was taken: a save over a later change asks first.
     form->setDiskStamp(copy.fileName, copy.disk);
     form->text().setModifiedUntilSaved();
-    form->RefreshCaption();
+    form->refreshCaption();
 }
 
 } // namespace
 
-CrashRecovery::CrashRecovery(TMainForm *window, const QString &folder, const RecoveryTiming &timing, Clock clock)
+CrashRecovery::CrashRecovery(MainWindow *window, const QString &folder, const RecoveryTiming &timing, Clock clock)
     : QObject(window), m_window(window), m_session(folder), m_schedule(timing),
       m_clock(clock ? std::move(clock) : Clock(steadyClock))
 {
     m_worker.setMaxThreadCount(1);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &CrashRecovery::keepSchedule);
-    connect(&DocumentEvents::instance(), &DocumentEvents::formCreated, this, &CrashRecovery::track);
-    if (EditorFactory)
-        for (int i = 0; i < EditorFactory->EditorCount(); ++i)
-            if (auto *editor = dynamic_cast<TEditor *>(EditorFactory->EditorAt(i).get()); editor && editor->Form)
-                track(editor->Form);
+    DocumentList &documents = window->documents();
+    connect(&documents, &DocumentList::viewCreated, this, &CrashRecovery::track);
+    for (int i = 0; i < documents.count(); ++i)
+        if (const auto document = documents.at(i); document && document->hasView())
+            track(document->view());
 }
 
 CrashRecovery::~CrashRecovery()
@@ -141,14 +139,14 @@ void CrashRecovery::waitForWorker()
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall); // the worker's results
 }
 
-void CrashRecovery::track(TEditorForm *form)
+void CrashRecovery::track(DocumentView *form)
 {
     if (m_forms.contains(form))
         return;
     const int id = m_nextId++;
     m_forms.insert(form, Tracked{id});
-    TSynEdit *control = form->SynEditor;
-    connect(control, &TSynEdit::contentChanged, this, [this, form]() { noteChange(form); });
+    EditorWidget *control = form->editorWidget();
+    connect(control, &EditorWidget::contentChanged, this, [this, form]() { noteChange(form); });
     connect(control, &QsciScintilla::modificationChanged, this, [this, form](bool modified) {
         if (modified) {
             noteChange(form);
@@ -170,7 +168,7 @@ void CrashRecovery::track(TEditorForm *form)
     });
 }
 
-void CrashRecovery::noteChange(TEditorForm *form)
+void CrashRecovery::noteChange(DocumentView *form)
 {
     m_forms[form].due = true;
     m_schedule.changed(m_clock());
@@ -225,8 +223,8 @@ void CrashRecovery::writeDueCopies()
         Tracked &tracked = it.value();
         if (!tracked.due)
             continue;
-        TEditorForm *form = it.key();
-        if (!form->Editor || !form->SynEditor->isModified()) {
+        DocumentView *form = it.key();
+        if (!form->document() || !form->editorWidget()->isModified()) {
             tracked.due = false;
             if (std::exchange(tracked.hasCopy, false))
                 removeCopy(tracked.id);
@@ -243,7 +241,7 @@ void CrashRecovery::writeDueCopies()
         tracked.due = false;
         // Only the copy of the text is taken here, into the memory made ready for it; the
         // worker builds and writes the file.
-        RecoveryCopy copy{form->Editor->FileName, form->Editor->GetTitle(), form->codePage(),
+        RecoveryCopy copy{form->document()->fileName(), form->document()->title(), form->codePage(),
                           form->textLayout(),     form->diskState().loaded, std::exchange(m_spare, {})};
         form->text().copyUtf8(copy.utf8);
         if (copy.fileName != form->diskState().path)
@@ -302,12 +300,12 @@ void CrashRecovery::showUnprotected(bool unprotected)
     if (!m_unprotected) {
         if (!unprotected)
             return;
-        m_unprotected = new QLabel(UnprotectedText, m_window->StatusBar);
+        m_unprotected = new QLabel(UnprotectedText, m_window->statusBar());
         m_unprotected->setObjectName(QStringLiteral("recoveryWarning"));
         m_unprotected->setToolTip(UnprotectedText);
         // Takes the room the panels leave, the size panel shrunk: the window keeps its width.
         m_unprotected->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        m_window->StatusBar->addPermanentWidget(m_unprotected, 20);
+        m_window->statusBar()->addPermanentWidget(m_unprotected, 20);
     }
     m_unprotected->setVisible(unprotected);
 }

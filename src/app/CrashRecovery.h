@@ -18,8 +18,8 @@
 #include <functional>
 
 class QLabel;
-class TMainForm;
-class TEditorForm;
+class MainWindow;
+class DocumentView;
 
 class CrashRecovery : public QObject {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     using Clock = std::function<qint64()>;
 
     // Lives as long as the window (its child). Tests give short times or a clock of their own.
-    explicit CrashRecovery(TMainForm *window, const QString &folder = recoveryFolderPath(),
+    explicit CrashRecovery(MainWindow *window, const QString &folder = recoveryFolderPath(),
                            const RecoveryTiming &timing = {}, Clock clock = {});
     ~CrashRecovery() override;
 
@@ -50,8 +50,8 @@ private:
         bool hasCopy = false;
         int writes = 0;       // copies given to the worker; the last one's result counts
     };
-    void track(TEditorForm *form);
-    void noteChange(TEditorForm *form);
+    void track(DocumentView *form);
+    void noteChange(DocumentView *form);
     void noteWritten(int id, int write, bool written);
     void removeCopy(int id);
     void scheduleNext();
@@ -60,7 +60,7 @@ private:
     void keepSpare(QByteArray text);
     void showUnprotected(bool unprotected);
 
-    TMainForm *m_window;
+    MainWindow *m_window;
     RecoverySession m_session;
     RecoveryCopySchedule m_schedule;
     Clock m_clock;
@@ -72,6 +72,6 @@ private:
     QByteArray m_spare;
     bool m_preparing = false; // the worker makes m_spare
     int m_writing = 0;        // copies given to the worker and not yet back
-    QHash<TEditorForm *, Tracked> m_forms;
+    QHash<DocumentView *, Tracked> m_forms;
     int m_nextId = 1;
 };

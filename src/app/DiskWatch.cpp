@@ -1,17 +1,18 @@
 #include "app/DiskWatch.h"
 
-#include "app/DiskChangeQuestion.h"
-#include "app/Prompts.h"
-#include "editor/DocumentEvents.h"
-#include "editor/SynEdit.h"
-#include "editor/frmEditor.h"
+#include "dialogs/DiskChangeQuestion.h"
+#include "dialogs/Prompts.h"
+#include "document/Document.h"
+#include "document/DocumentList.h"
+#include "editor/EditorWidget.h"
+#include "document/DocumentView.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
-#include <QTabWidget> // frmEditor.h needs the complete type
+#include <QTabWidget>
 #include <QWidget>
 
 namespace {
@@ -20,20 +21,18 @@ namespace {
 // steps, and some replace a file by removing it first.
 constexpr int kSettleMs = 300;
 
-QList<QPointer<TEditorForm>> documentForms()
+QList<QPointer<DocumentView>> documentViews(const DocumentList &documents)
 {
-    QList<QPointer<TEditorForm>> forms;
-    if (!EditorFactory)
-        return forms;
-    for (int i = 0; i < EditorFactory->EditorCount(); ++i)
-        if (auto *editor = dynamic_cast<TEditor *>(EditorFactory->EditorAt(i).get()); editor && editor->Form)
-            forms << editor->Form;
-    return forms;
+    QList<QPointer<DocumentView>> views;
+    for (int i = 0; i < documents.count(); ++i)
+        if (const auto document = documents.at(i); document && document->hasView())
+            views << document->view();
+    return views;
 }
 
 } // namespace
 
-DiskWatch::DiskWatch(QWidget *window) : QObject(window), m_window(window)
+DiskWatch::DiskWatch(QWidget *window, DocumentList &documents) : QObject(window), m_window(window), m_documents(documents)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &DiskWatch::checkNow);
@@ -47,7 +46,7 @@ DiskWatch::DiskWatch(QWidget *window) : QObject(window), m_window(window)
     window->installEventFilter(this);
     // Documents name their files when they are read or written; the watch follows them
     // once the current work is done.
-    connect(&DocumentEvents::instance(), &DocumentEvents::fileRecorded, this,
+    connect(&documents, &DocumentList::fileRecorded, this,
             [this]() { followDocuments(false); }, Qt::QueuedConnection);
 }
 
@@ -67,10 +66,9 @@ void DiskWatch::scheduleCheck(int delayMs)
 void DiskWatch::followDocuments(bool force)
 {
     QStringList names;
-    if (EditorFactory)
-        for (int i = 0; i < EditorFactory->EditorCount(); ++i)
-            if (const auto editor = EditorFactory->EditorAt(i); editor && !editor->GetFileName().isEmpty())
-                names << editor->GetFileName();
+    for (int i = 0; i < m_documents.count(); ++i)
+        if (const auto document = m_documents.at(i); document && !document->fileName().isEmpty())
+            names << document->fileName();
     if (!force && names == m_followed)
         return;
     m_followed = names;
@@ -116,15 +114,15 @@ void DiskWatch::checkNow()
         m_watcher.removePath(path);
 
     struct Found {
-        QPointer<TEditorForm> form;
+        QPointer<DocumentView> form;
         DiskFileStamp current;
     };
     QList<Found> changed;
     QList<ChangedFile> changedFiles;
     QStringList removedNames;
-    for (const QPointer<TEditorForm> &form : documentForms()) {
-        const QString fileName = form->Editor ? form->Editor->FileName : QString();
-        const TEditorForm::DiskState &disk = form->diskState();
+    for (const QPointer<DocumentView> &form : documentViews(m_documents)) {
+        const QString fileName = form->document() ? form->document()->fileName() : QString();
+        const DocumentView::DiskState &disk = form->diskState();
         if (fileName.isEmpty() || fileName != disk.path)
             continue;
         const DiskCheck check = checkDiskFile(disk.seen, fileName, reported.contains(fileName));
@@ -140,7 +138,7 @@ void DiskWatch::checkNow()
             break;
         case DiskChange::Changed:
             changed << Found{form, check.current};
-            changedFiles << ChangedFile{QDir::toNativeSeparators(fileName), form->SynEditor->isModified()};
+            changedFiles << ChangedFile{QDir::toNativeSeparators(fileName), form->editorWidget()->isModified()};
             break;
         }
     }
@@ -149,13 +147,13 @@ void DiskWatch::checkNow()
         prompts().tell(m_window, QStringLiteral("Uwaga"), removedFilesMessage(removedNames), QMessageBox::Warning);
     if (!changed.isEmpty()) {
         if (changed.size() == 1)
-            changed.constFirst().form->ShowEditor();
+            changed.constFirst().form->showEditor();
         const DiskQuestion question = diskChangeQuestion(changedFiles);
         const auto answer = prompts().ask(m_window, question.caption, question.text, QMessageBox::Question,
                                           question.buttons, question.defaultButton);
         const QList<bool> reload = filesToReload(changedFiles, answer);
         for (qsizetype i = 0; i < changed.size(); ++i) {
-            TEditorForm *form = changed.at(i).form;
+            DocumentView *form = changed.at(i).form;
             if (!form)
                 continue; // closed meanwhile
             QString error;

@@ -11,13 +11,14 @@
 #include <QStringList>
 #include <QTimer>
 
+class DocumentList;
 class QWidget;
 
 class DiskWatch : public QObject {
     Q_OBJECT
 public:
     // Watches while window lives; its activation starts a check.
-    explicit DiskWatch(QWidget *window);
+    DiskWatch(QWidget *window, DocumentList &documents);
 
     // Compares every document with its file now, asking what the changes call for.
     void checkNow();
@@ -31,6 +32,7 @@ private:
     void followDocuments(bool force);
 
     QWidget *m_window;
+    DocumentList &m_documents;
     QFileSystemWatcher m_watcher;
     QTimer m_timer;
     QStringList m_followed;  // the document files as last followed

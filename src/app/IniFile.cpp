@@ -1,6 +1,6 @@
 #include "app/IniFile.h"
 
-#include "app/FileWriting.h"
+#include "encoding/FileWriting.h"
 #include "encoding/RegularFile.h"
 
 #include <QDir>

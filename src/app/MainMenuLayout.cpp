@@ -51,7 +51,7 @@ QList<MenuEntry> mruItems()
     QList<MenuEntry> list;
     for (int i = 1; i <= 10; ++i) {
         MenuEntry e;
-        e.name = QStringLiteral("miFileMRU%1").arg(i);
+        e.name = QStringLiteral("recentFile%1").arg(i);
         list << e;
     }
     return list;
@@ -132,10 +132,10 @@ QList<ToolbarLayout> toolbarLayouts()
 {
     QList<ToolbarLayout> bars;
 
-    ToolbarLayout edit{QStringLiteral("ToolBar1"), QStringLiteral("Edycja ogólna"), {}};
+    ToolbarLayout edit{QStringLiteral("editToolBar"), QStringLiteral("Edycja ogólna"), {}};
     MenuEntry open;
     open.kind = MenuEntry::OpenButton;
-    open.name = QStringLiteral("ToolButton2");
+    open.name = QStringLiteral("openButton");
     edit.entries << act("actFileNew") << open
                  << actions({"actFileSave", "actFileSaveAll", nullptr, "actFilePrint", nullptr, "actEditUndo",
                              "actEditRedo", nullptr, "edtGoToLine", "actEditCut", "actEditCopy", "actEditPaste",
@@ -143,20 +143,20 @@ QList<ToolbarLayout> toolbarLayouts()
                              "edtDelIndent", nullptr, "actSortAsc", "actSortDesc", nullptr});
     MenuEntry panel;
     panel.kind = MenuEntry::Widget;
-    panel.name = QStringLiteral("Panel1");
+    panel.name = QStringLiteral("characterCodeLabel");
     edit.entries << panel
                  << actions({nullptr, "actShowInBrowser", "actSendToBrowser", nullptr, "actShowHelp",
                              "actAboutProgram"});
     bars << edit;
 
-    ToolbarLayout format{QStringLiteral("ToolBar4"), QStringLiteral("Format i formularze"), {}};
+    ToolbarLayout format{QStringLiteral("formatToolBar"), QStringLiteral("Format i formularze"), {}};
     format.entries << actions({"htmToLeft", "htmToCenter", "htmToRight", "htmToJustify", nullptr, "htmBold",
                                "htmItalic", "htmUnderline", "htmStrikeOut", nullptr, "frmForm", "frmEditBox",
                                "frmComboBox", "frmListBox", "frmOption", "frmCheckBox", "frmRadio",
                                "frmTextArea", "frmButton"});
     bars << format;
 
-    ToolbarLayout html{QStringLiteral("ToolBar2"), QStringLiteral("Znaczniki HTML"), {}};
+    ToolbarLayout html{QStringLiteral("htmlToolBar"), QStringLiteral("Znaczniki HTML"), {}};
     MenuEntry symbols;
     symbols.kind = MenuEntry::MenuButton;
     symbols.name = QStringLiteral("mSymbols");

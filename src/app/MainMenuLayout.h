@@ -18,7 +18,7 @@ struct MenuEntry {
 };
 
 struct ToolbarLayout {
-    QString name;    // objectName: ToolBar1, ToolBar4, ToolBar2
+    QString name;    // objectName: editToolBar, formatToolBar, htmlToolBar
     QString caption; // window title, shown in the toolbars' menu
     QList<MenuEntry> entries;
 };

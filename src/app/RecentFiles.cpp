@@ -2,17 +2,17 @@
 
 #include "app/FileIdentity.h"
 
-void RecentFileList::AddRecentFile(const QString &fileName)
+void RecentFileList::addRecentFile(const QString &fileName)
 {
     if (fileName.isEmpty())
         return;
-    RemoveRecentFile(fileName);
+    removeRecentFile(fileName);
     m_files.prepend(fileName);
     while (m_files.size() > MaxEntries)
         m_files.removeLast();
 }
 
-void RecentFileList::RemoveRecentFile(const QString &fileName)
+void RecentFileList::removeRecentFile(const QString &fileName)
 {
     const QString identity = fileIdentity(fileName);
     for (qsizetype i = m_files.size() - 1; i >= 0; --i)
@@ -20,7 +20,7 @@ void RecentFileList::RemoveRecentFile(const QString &fileName)
             m_files.removeAt(i);
 }
 
-QString RecentFileList::RecentFileAt(int index) const
+QString RecentFileList::recentFileAt(int index) const
 {
     return index >= 0 && index < m_files.size() ? m_files.at(index) : QString();
 }

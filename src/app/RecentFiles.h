@@ -9,10 +9,10 @@ class RecentFileList {
 public:
     static constexpr int MaxEntries = 10;
 
-    void AddRecentFile(const QString &fileName);
-    void RemoveRecentFile(const QString &fileName);
-    int RecentFileCount() const { return int(m_files.size()); }
-    QString RecentFileAt(int index) const; // empty outside the list
+    void addRecentFile(const QString &fileName);
+    void removeRecentFile(const QString &fileName);
+    int recentFileCount() const { return int(m_files.size()); }
+    QString recentFileAt(int index) const; // empty outside the list
     const QStringList &files() const { return m_files; }
 
 private:

@@ -1,6 +1,6 @@
 #include "app/UntitledNumbers.h"
 
-int UntitledNumberPool::AllocUntitledNumber()
+int UntitledNumberPool::allocateUntitledNumber()
 {
     for (std::size_t i = 0; i < m_used.size(); ++i) {
         if (!m_used[i]) {
@@ -14,7 +14,7 @@ int UntitledNumberPool::AllocUntitledNumber()
     return int(first) + 1;
 }
 
-void UntitledNumberPool::ReleaseUntitledNumber(int number)
+void UntitledNumberPool::releaseUntitledNumber(int number)
 {
     if (number >= 1 && std::size_t(number) <= m_used.size())
         m_used[std::size_t(number) - 1] = false;

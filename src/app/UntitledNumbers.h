@@ -6,8 +6,8 @@
 
 class UntitledNumberPool {
 public:
-    int AllocUntitledNumber();
-    void ReleaseUntitledNumber(int number); // numbers never drawn are ignored
+    int allocateUntitledNumber();
+    void releaseUntitledNumber(int number); // numbers never drawn are ignored
     int capacity() const { return int(m_used.size()); }
 
 private:

@@ -2,7 +2,7 @@
 
 #include "editor/Highlighters.h"
 #include "editor/SciText.h"
-#include "editor/uHighlighterProcs.h"
+#include "editor/HighlighterInfo.h"
 
 #include <Qsci/qscilexer.h>
 
@@ -27,7 +27,7 @@ CodeView::CodeView(QWidget *parent)
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     setFont(font);
-    QsciLexer *lexer = createLexer(Highlighter::Html(), this);
+    QsciLexer *lexer = createLexer(Highlighter::html(), this);
     for (int style = 0; style < 128; ++style)
         if (!lexer->description(style).isEmpty())
             lexer->setFont(font, style);

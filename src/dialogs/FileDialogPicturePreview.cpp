@@ -13,7 +13,7 @@ namespace {
 constexpr int PreviewEdge = 180;
 }
 
-void AddPicturePreview(QFileDialog &dialog)
+void addPicturePreview(QFileDialog &dialog)
 {
     auto *grid = qobject_cast<QGridLayout *>(dialog.layout());
     if (!grid)
@@ -36,7 +36,7 @@ void AddPicturePreview(QFileDialog &dialog)
 
     QObject::connect(&dialog, &QFileDialog::currentChanged, picture, [picture, size](const QString &path) {
         const PictureThumbnail thumbnail =
-            QFileInfo(path).isFile() ? ReadPictureThumbnail(path, PreviewEdge) : PictureThumbnail();
+            QFileInfo(path).isFile() ? readPictureThumbnail(path, PreviewEdge) : PictureThumbnail();
         picture->setPixmap(QPixmap::fromImage(thumbnail.image));
         const QSize natural = thumbnail.pictureSize;
         size->setText(thumbnail.image.isNull() ? QString()

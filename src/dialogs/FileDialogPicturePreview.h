@@ -5,4 +5,4 @@
 class QFileDialog;
 
 // Works on a dialog that does not use the system's native dialog.
-void AddPicturePreview(QFileDialog &dialog);
+void addPicturePreview(QFileDialog &dialog);

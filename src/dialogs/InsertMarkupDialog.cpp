@@ -1,6 +1,6 @@
 #include "dialogs/InsertMarkupDialog.h"
 
-#include "app/Prompts.h"
+#include "dialogs/Prompts.h"
 #include "dialogs/OkCancelButtons.h"
 
 #include <QComboBox>
@@ -9,37 +9,37 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-TInsertMarkupDialog::TInsertMarkupDialog(QWidget *parent) : QDialog(parent)
+InsertMarkupDialog::InsertMarkupDialog(QWidget *parent) : QDialog(parent)
 {
     setModal(true);
     const OkCancelButtons buttons = makeOkCancelButtons(this);
-    Button1 = buttons.ok;
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setText(QStringLiteral("&Wstaw"));
-    Button2 = buttons.cancel;
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setText(QStringLiteral("&Anuluj"));
+    m_insertButton = buttons.ok;
+    m_insertButton->setObjectName(QStringLiteral("insertButton"));
+    m_insertButton->setText(QStringLiteral("&Wstaw"));
+    m_cancelButton = buttons.cancel;
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton->setText(QStringLiteral("&Anuluj"));
 }
 
-std::optional<QString> TInsertMarkupDialog::Execute(const QString &selection, const QString &documentFileName)
+std::optional<QString> InsertMarkupDialog::askForMarkup(const QString &selection, const QString &documentFileName)
 {
-    DocumentFileName = documentFileName;
-    Fragment = selection;
+    m_documentFileName = documentFileName;
+    m_fragment = selection;
     for (QComboBox *list : findChildren<QComboBox *>())
         list->installEventFilter(this);
-    FormShow();
+    prepareFirstShow();
     if (prompts().runDialog(*this) != QDialog::Accepted)
         return std::nullopt;
-    return Fragment;
+    return m_fragment;
 }
 
-void TInsertMarkupDialog::accept()
+void InsertMarkupDialog::accept()
 {
-    Fragment = BuildFragment();
+    m_fragment = buildFragment();
     QDialog::accept();
 }
 
-bool TInsertMarkupDialog::eventFilter(QObject *watched, QEvent *event)
+bool InsertMarkupDialog::eventFilter(QObject *watched, QEvent *event)
 {
     // An editable list's inline completion would take Enter for itself and put back a
     // completion from before the field was filled; Enter confirms what the fields show.
@@ -48,36 +48,36 @@ bool TInsertMarkupDialog::eventFilter(QObject *watched, QEvent *event)
         const bool enter = (key->key() == Qt::Key_Return && key->modifiers() == Qt::NoModifier)
             || (key->key() == Qt::Key_Enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
         if (enter) {
-            Button1->click();
+            m_insertButton->click();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-QHBoxLayout *TInsertMarkupDialog::createButtonRow()
+QHBoxLayout *InsertMarkupDialog::createButtonRow()
 {
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    row->addWidget(Button1);
-    row->addWidget(Button2);
+    row->addWidget(m_insertButton);
+    row->addWidget(m_cancelButton);
     return row;
 }
 
-QPushButton *TInsertMarkupDialog::createBrowseButton(const QString &caption)
+QPushButton *InsertMarkupDialog::createBrowseButton(const QString &caption)
 {
     auto *button = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open")), caption, this);
-    button->setObjectName(QStringLiteral("WinButton1"));
+    button->setObjectName(QStringLiteral("browseButton"));
     button->setAutoDefault(false);
     return button;
 }
 
-QString TInsertMarkupDialog::BrowseFolder() const
+QString InsertMarkupDialog::browseFolder() const
 {
-    return DocumentFileName.isEmpty() ? m_lastChosenFolder : QFileInfo(DocumentFileName).absolutePath();
+    return m_documentFileName.isEmpty() ? m_lastChosenFolder : QFileInfo(m_documentFileName).absolutePath();
 }
 
-void TInsertMarkupDialog::RememberChosenFile(const QString &fileName)
+void InsertMarkupDialog::rememberChosenFile(const QString &fileName)
 {
     m_lastChosenFolder = QFileInfo(fileName).absolutePath();
 }

@@ -14,33 +14,33 @@ namespace {
 // How long a conversion may take before the helper is stopped.
 constexpr int ConversionMilliseconds = 5000;
 
-quint16 Word(const QByteArray &bytes, int at)
+quint16 wordAt(const QByteArray &bytes, int at)
 {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
-quint32 DoubleWord(const QByteArray &bytes, int at)
+quint32 doubleWordAt(const QByteArray &bytes, int at)
 {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
 } // namespace
 
-bool LooksLikeMetafile(const QByteArray &head)
+bool looksLikeMetafile(const QByteArray &head)
 {
-    if (head.size() >= 44 && DoubleWord(head, 0) == 1 && head.mid(40, 4) == " EMF")
+    if (head.size() >= 44 && doubleWordAt(head, 0) == 1 && head.mid(40, 4) == " EMF")
         return true;
-    if (head.size() >= 4 && DoubleWord(head, 0) == 0x9AC6CDD7u) // placeable WMF
+    if (head.size() >= 4 && doubleWordAt(head, 0) == 0x9AC6CDD7u) // placeable WMF
         return true;
     // A plain WMF header: memory or disk metafile, nine words long, version 1 or 3.
-    return head.size() >= 18 && (Word(head, 0) == 1 || Word(head, 0) == 2) && Word(head, 2) == 9
-        && (Word(head, 4) == 0x0100 || Word(head, 4) == 0x0300);
+    return head.size() >= 18 && (wordAt(head, 0) == 1 || wordAt(head, 0) == 2) && wordAt(head, 2) == 9
+        && (wordAt(head, 4) == 0x0100 || wordAt(head, 4) == 0x0300);
 }
 
-std::optional<QByteArray> MetafileAsSvg(const QString &fileName)
+std::optional<QByteArray> metafileAsSvg(const QString &fileName)
 {
     QFile file;
-    if (!openRegularFile(fileName, file).isEmpty() || !LooksLikeMetafile(file.read(44)))
+    if (!openRegularFile(fileName, file).isEmpty() || !looksLikeMetafile(file.read(44)))
         return std::nullopt;
     file.close();
 

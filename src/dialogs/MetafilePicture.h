@@ -8,8 +8,8 @@
 #include <optional>
 
 // True when the bytes begin as an enhanced (EMF) or a Windows (WMF) metafile.
-bool LooksLikeMetafile(const QByteArray &head);
+bool looksLikeMetafile(const QByteArray &head);
 
 // Nothing when the file is no metafile; else its SVG form, empty when it could not be
 // converted (a broken file, or no helper installed).
-std::optional<QByteArray> MetafileAsSvg(const QString &fileName);
+std::optional<QByteArray> metafileAsSvg(const QString &fileName);

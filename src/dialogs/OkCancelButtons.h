@@ -1,6 +1,6 @@
 #pragma once
 // The "OK" (default, accepts) and "Anuluj" (rejects, Esc) buttons of the program's dialogs,
-// named btnOK and btnCancel.
+// named okButton and cancelButton.
 
 class QDialog;
 class QPushButton;

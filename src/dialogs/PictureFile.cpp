@@ -1,42 +1,8 @@
 #include "dialogs/PictureFile.h"
 
-#include "dialogs/MetafilePicture.h"
-#include "encoding/RegularFile.h"
+#include "dialogs/PictureReader.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QImageReader>
-
-namespace {
-
-// Reads a picture file; a metafile through its SVG form.
-class PictureReader {
-public:
-    explicit PictureReader(const QString &fileName)
-    {
-        if (std::optional<QByteArray> svg = MetafileAsSvg(fileName)) {
-            m_svg.setData(*svg);
-            m_svg.open(QIODevice::ReadOnly);
-            m_reader.setDevice(&m_svg);
-            m_reader.setFormat("svg");
-        } else if (openRegularFile(fileName, m_file).isEmpty()) {
-            m_reader.setDevice(&m_file);
-            // A file whose name says one format and whose bytes another is still read.
-            m_reader.setDecideFormatFromContent(true);
-        }
-        m_reader.setAutoTransform(true);
-    }
-    QImageReader &reader() { return m_reader; }
-
-private:
-    QBuffer m_svg;
-    QFile m_file; // only a regular file: a FIFO or a device is never read
-    QImageReader m_reader;
-};
-
-} // namespace
-
-QImage ReadPicture(const QString &fileName)
+QImage readPicture(const QString &fileName)
 {
     if (fileName.isEmpty())
         return {};
@@ -44,7 +10,7 @@ QImage ReadPicture(const QString &fileName)
     return picture.reader().read();
 }
 
-PictureThumbnail ReadPictureThumbnail(const QString &fileName, int edge)
+PictureThumbnail readPictureThumbnail(const QString &fileName, int edge)
 {
     if (fileName.isEmpty())
         return {};

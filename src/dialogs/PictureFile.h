@@ -9,7 +9,7 @@
 #include <QString>
 
 // The picture at its natural size; a null image when the file cannot be read as one.
-QImage ReadPicture(const QString &fileName);
+QImage readPicture(const QString &fileName);
 
 struct PictureThumbnail {
     QImage image;      // null when the file cannot be read as a picture
@@ -18,4 +18,4 @@ struct PictureThumbnail {
 
 // The picture scaled down, keeping its proportions, to fit into a square of edge pixels;
 // never scaled up. Large pictures are decoded at the smaller size where the format can.
-PictureThumbnail ReadPictureThumbnail(const QString &fileName, int edge);
+PictureThumbnail readPictureThumbnail(const QString &fileName, int edge);

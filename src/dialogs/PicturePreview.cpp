@@ -4,31 +4,31 @@
 
 #include <QPainter>
 
-TPicturePreview::TPicturePreview(QWidget *parent) : QFrame(parent)
+PicturePreview::PicturePreview(QWidget *parent) : QFrame(parent)
 {
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
 }
 
-bool TPicturePreview::loadFromFile(const QString &fileName)
+bool PicturePreview::loadFromFile(const QString &fileName)
 {
-    m_picture = ReadPicture(fileName);
+    m_picture = readPicture(fileName);
     update();
     return !m_picture.isNull();
 }
 
-void TPicturePreview::clear()
+void PicturePreview::clear()
 {
     m_picture = QImage();
     update();
 }
 
-QSize TPicturePreview::pictureSize() const
+QSize PicturePreview::pictureSize() const
 {
     return m_picture.isNull() ? QSize(0, 0) : m_picture.size();
 }
 
-void TPicturePreview::paintEvent(QPaintEvent *event)
+void PicturePreview::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     if (m_picture.isNull())

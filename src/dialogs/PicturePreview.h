@@ -5,10 +5,10 @@
 #include <QFrame>
 #include <QImage>
 
-class TPicturePreview : public QFrame {
+class PicturePreview : public QFrame {
     Q_OBJECT
 public:
-    explicit TPicturePreview(QWidget *parent = nullptr);
+    explicit PicturePreview(QWidget *parent = nullptr);
 
     // Loads the picture; on failure the preview is empty and false is returned.
     bool loadFromFile(const QString &fileName);

@@ -2,12 +2,6 @@
 
 #include <QRegularExpression>
 
-LastSearch &lastSearch()
-{
-    static LastSearch shared;
-    return shared;
-}
-
 namespace SearchHistory {
 
 QStringList addEntry(QStringList entries, const QString &text)

@@ -1,26 +1,8 @@
 #pragma once
-// The search settings shared by every document for the whole run, and the rules for the
-// lists of texts the user has entered in the search and replace dialogs.
+// The rules for the lists of texts the user has entered in the search and replace dialogs.
 
 #include <QString>
 #include <QStringList>
-
-// Search state shared by all documents; not saved between runs. Every field starts false
-// or empty.
-struct LastSearch {
-    bool Backwards = false;      // direction chosen in the dialog
-    bool MatchCase = false;
-    bool FromCaret = false;      // a search started from the dialog begins at the caret
-    bool SelectionOnly = false;
-    bool WholeWords = false;
-    QString Text;                // the last search text
-    QString TextHistory;         // entered search texts, newest first, CR LF joined
-    QString Replacement;         // the last replacement (may be empty)
-    QString ReplacementHistory;  // entered non-empty replacements, newest first, CR LF joined
-};
-
-// The one instance shared by every document of this run.
-LastSearch &lastSearch();
 
 namespace SearchHistory {
 

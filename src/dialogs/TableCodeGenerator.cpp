@@ -20,13 +20,13 @@ void appendAttribute(QString &text, QLatin1StringView name, int value)
 
 // A pending line that holds nothing but the indentation of a cell line: every cell meant
 // for it was covered by a span.
-bool HoldsOnlyIndent(const QString &pending) { return pending == CellIndent; }
+bool holdsOnlyIndent(const QString &pending) { return pending == CellIndent; }
 
 // The row-wise walk along one row, cellAt giving the value of its n-th cell: every free
 // cell starts a span that takes in the absorbable cells after it, up to the next free
 // cell, and holds 1 plus their number.
 template <typename CellAt>
-void SpanLine(int length, CellAt cellAt)
+void spanLine(int length, CellAt cellAt)
 {
     for (int start = 0; start < length; ++start) {
         if (cellAt(start) != SpanFree)
@@ -44,9 +44,9 @@ void SpanLine(int length, CellAt cellAt)
 
 } // namespace
 
-bool IsEmptyCell(QStringView text) { return html::Trimmed(text).isEmpty(); }
+bool isEmptyCell(QStringView text) { return html::Trimmed(text).isEmpty(); }
 
-SpanTable ComputeColSpans(const TableTexts &texts, bool merge)
+SpanTable computeColSpans(const TableTexts &texts, bool merge)
 {
     const int columns = texts.columnCount();
     const int rows = texts.rowCount();
@@ -55,14 +55,14 @@ SpanTable ComputeColSpans(const TableTexts &texts, bool merge)
     SpanTable spans(columns, rows, SpanFree);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
-            if (IsEmptyCell(texts.text(column, row)))
+            if (isEmptyCell(texts.text(column, row)))
                 spans.at(column, row) = SpanAbsorbable;
     for (int row = 0; row < rows; ++row)
-        SpanLine(columns, [&spans, row](int column) -> qint32 & { return spans.at(column, row); });
+        spanLine(columns, [&spans, row](int column) -> qint32 & { return spans.at(column, row); });
     return spans;
 }
 
-SpanTable ComputeRowSpans(const TableTexts &texts, const SpanTable &colSpans, bool merge)
+SpanTable computeRowSpans(const TableTexts &texts, const SpanTable &colSpans, bool merge)
 {
     const int columns = texts.columnCount();
     const int rows = texts.rowCount();
@@ -107,19 +107,19 @@ SpanTable ComputeRowSpans(const TableTexts &texts, const SpanTable &colSpans, bo
     return spans;
 }
 
-void EmitLine(QStringList &lines, QString &pending, const QString &next)
+void emitLine(QStringList &lines, QString &pending, const QString &next)
 {
     lines.append(pending);
     pending = next;
 }
 
-QStringList GenerateTableCode(const TableDesign &design, const TableCodeOptions &options)
+QStringList generateTableCode(const TableDesign &design, const TableCodeOptions &options)
 {
     const TableTexts &texts = design.texts;
     const int columns = texts.columnCount();
     const int rows = texts.rowCount();
-    const SpanTable colSpans = ComputeColSpans(texts, options.merge);
-    const SpanTable rowSpans = ComputeRowSpans(texts, colSpans, options.merge);
+    const SpanTable colSpans = computeColSpans(texts, options.merge);
+    const SpanTable rowSpans = computeRowSpans(texts, colSpans, options.merge);
 
     QStringList lines;
     lines.reserve(2 + qsizetype(rows) * (options.cellLines ? columns + 2 : 3));
@@ -130,14 +130,14 @@ QStringList GenerateTableCode(const TableDesign &design, const TableCodeOptions 
     if (options.spacing > 0)
         appendAttribute(pending, QLatin1StringView("CELLSPACING"), options.spacing);
     pending += QLatin1Char('>');
-    EmitLine(lines, pending, RowIndent + QLatin1String("<TR"));
+    emitLine(lines, pending, RowIndent + QLatin1String("<TR"));
 
     for (int row = 0; row < rows; ++row) {
         if (options.sizes)
             appendAttribute(pending, QLatin1StringView("HEIGHT"), design.rowHeights.value(row));
         pending += QLatin1Char('>');
         if (options.rowLines)
-            EmitLine(lines, pending, CellIndent);
+            emitLine(lines, pending, CellIndent);
         for (int column = 0; column < columns; ++column) {
             bool leftOut = false;
             if (options.merge)
@@ -154,7 +154,7 @@ QStringList GenerateTableCode(const TableDesign &design, const TableCodeOptions 
                 }
                 pending += QLatin1Char('>');
                 const QStringView text = texts.text(column, row);
-                if (options.fill && IsEmptyCell(text))
+                if (options.fill && isEmptyCell(text))
                     pending += options.filler;
                 else
                     pending += text;
@@ -163,13 +163,13 @@ QStringList GenerateTableCode(const TableDesign &design, const TableCodeOptions 
             if (column == columns - 1) {
                 if (!options.rowLines)
                     pending += QLatin1String("</TR>");
-                if (HoldsOnlyIndent(pending))
+                if (holdsOnlyIndent(pending))
                     pending.clear();
                 else
-                    EmitLine(lines, pending, QString());
+                    emitLine(lines, pending, QString());
             }
-            if (options.cellLines && !pending.isEmpty() && !HoldsOnlyIndent(pending))
-                EmitLine(lines, pending, CellIndent);
+            if (options.cellLines && !pending.isEmpty() && !holdsOnlyIndent(pending))
+                emitLine(lines, pending, CellIndent);
         }
         if (options.rowLines)
             lines.append(RowIndent + QLatin1String("</TR>"));

@@ -3,14 +3,13 @@
 // and one TD per written cell, in one of four line layouts, with optional sizes, filler
 // text for empty cells and merging of empty cells into column and row spans.
 
+#include "dialogs/SpanTable.h"
 #include "dialogs/TableTexts.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-
-#include <vector>
 
 namespace table {
 
@@ -34,32 +33,12 @@ struct TableCodeOptions {
 };
 
 // A cell is empty when nothing but characters with codes up to 32 is in it.
-bool IsEmptyCell(QStringView text);
-
-// Span values of the cells: a span of 1 or more starts at the cell; SpanAbsorbed cells are
-// covered by a span and not written; SpanAbsorbable cells may still join one.
-inline constexpr qint32 SpanFree = 0;
-inline constexpr qint32 SpanAbsorbed = -1;
-inline constexpr qint32 SpanAbsorbable = -99;
-
-// One value per cell, indexed by column, then row.
-class SpanTable {
-public:
-    SpanTable(int columns, int rows, qint32 value)
-        : m_rows(rows), m_values(std::size_t(columns) * std::size_t(rows), value) {}
-    qint32 at(int column, int row) const { return m_values[index(column, row)]; }
-    qint32 &at(int column, int row) { return m_values[index(column, row)]; }
-
-private:
-    std::size_t index(int column, int row) const { return std::size_t(column) * std::size_t(m_rows) + std::size_t(row); }
-    int m_rows;
-    std::vector<qint32> m_values;
-};
+bool isEmptyCell(QStringView text);
 
 // Row-wise pass: a filled cell gets 1 plus the number of empty cells after it in its row
 // up to the next filled cell, and those become SpanAbsorbed; empty cells before the first
 // filled cell of their row stay SpanAbsorbable. Without merging, every cell is SpanFree.
-SpanTable ComputeColSpans(const TableTexts &texts, bool merge);
+SpanTable computeColSpans(const TableTexts &texts, bool merge);
 
 // Column-wise pass over the row-wise result: the cells the row-wise pass left
 // SpanAbsorbable (leading empty cells, whole empty rows) join the vertical span of the
@@ -68,12 +47,12 @@ SpanTable ComputeColSpans(const TableTexts &texts, bool merge);
 // the number of rows it takes in; the cells taken in become SpanAbsorbed. A waiting cell
 // that no span reaches gets 1: it is written as a cell of its own. So every row of the
 // code is as wide as the design.
-SpanTable ComputeRowSpans(const TableTexts &texts, const SpanTable &colSpans, bool merge);
+SpanTable computeRowSpans(const TableTexts &texts, const SpanTable &colSpans, bool merge);
 
 // Adds the pending line as the last line and makes `next` the pending line.
-void EmitLine(QStringList &lines, QString &pending, const QString &next);
+void emitLine(QStringList &lines, QString &pending, const QString &next);
 
 // The lines of the table's code, without line breaks.
-QStringList GenerateTableCode(const TableDesign &design, const TableCodeOptions &options);
+QStringList generateTableCode(const TableDesign &design, const TableCodeOptions &options);
 
 } // namespace table

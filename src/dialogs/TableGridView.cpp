@@ -1,49 +1,14 @@
 #include "dialogs/TableGridView.h"
 
+#include "dialogs/TableCellDelegate.h"
 #include "dialogs/TableGridModel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
-
-// Enter or Return without Ctrl, Alt or Shift (the keypad's Enter included).
-bool isPlainEnter(const QKeyEvent *event)
-{
-    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-           && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-// Enter in a cell's editor keeps the text at once and closes the editor, then lets the view
-// go down a cell. (Left to itself the editor would pass the key on to the dialog before
-// its text reached the cell.)
-class CellDelegate : public QStyledItemDelegate {
-public:
-    CellDelegate(std::function<void()> enterPressed, QObject *parent)
-        : QStyledItemDelegate(parent), m_enterPressed(std::move(enterPressed))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *editor = qobject_cast<QWidget *>(watched);
-        if (editor && event->type() == QEvent::KeyPress && isPlainEnter(static_cast<QKeyEvent *>(event))) {
-            emit commitData(editor);
-            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-            m_enterPressed();
-            return true;
-        }
-        return QStyledItemDelegate::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_enterPressed;
-};
 
 QList<int> sectionSizes(const QHeaderView *header)
 {
@@ -63,7 +28,7 @@ TableGridView::TableGridView(TableGridModel *model, QWidget *parent)
         const QHeaderView *header = orientation == Qt::Horizontal ? horizontalHeader() : verticalHeader();
         return header->sectionSize(section);
     });
-    setItemDelegate(new CellDelegate([this]() { moveDown(); }, this));
+    setItemDelegate(new TableCellDelegate([this]() { moveDown(); }, this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::AnyKeyPressed);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -138,7 +103,7 @@ void TableGridView::finishEditing()
 
 void TableGridView::keyPressEvent(QKeyEvent *event)
 {
-    if (isPlainEnter(event)) {
+    if (TableCellDelegate::isPlainEnter(event)) {
         moveDown();
         event->accept();
         return;

@@ -4,12 +4,12 @@
 
 namespace table {
 
-QString CleanField(QStringView field, bool trim)
+QString cleanField(QStringView field, bool trim)
 {
     return (trim ? html::Trimmed(field) : field).toString();
 }
 
-TableTexts ImportData(QStringView text, QStringView separator, bool trim)
+TableTexts importData(QStringView text, QStringView separator, bool trim)
 {
     QList<QStringList> rows;
     int columns = 1;
@@ -21,10 +21,10 @@ TableTexts ImportData(QStringView text, QStringView separator, bool trim)
         while (fields.size() < MaxCount) {
             const qsizetype found = separator.isEmpty() ? -1 : line.indexOf(separator, start);
             if (found < 0) {
-                fields << CleanField(line.sliced(start), trim);
+                fields << cleanField(line.sliced(start), trim);
                 break;
             }
-            fields << CleanField(line.sliced(start, found - start), trim);
+            fields << cleanField(line.sliced(start, found - start), trim);
             start = found + separator.size();
             if (start == line.size())
                 break;

@@ -11,7 +11,7 @@ bool g_toolListening = false;
 
 bool isEditorControl(const QObject *object)
 {
-    return object && object->isWidgetType() && object->inherits("TSynEdit");
+    return object && object->isWidgetType() && object->inherits("EditorWidget");
 }
 
 // A widget interface without the text interface; made only while no tool listens.
@@ -22,7 +22,7 @@ public:
 
 QAccessibleInterface *plainEditorInterface(const QString &className, QObject *object)
 {
-    if (className != QLatin1String("TSynEdit") || !isEditorControl(object) || g_toolListening)
+    if (className != QLatin1String("EditorWidget") || !isEditorControl(object) || g_toolListening)
         return nullptr;
     return new PlainEditorInterface(static_cast<QWidget *>(object));
 }

@@ -2,7 +2,7 @@
 
 #include "editor/HtmlLexer.h"
 #include "editor/XmlLexer.h"
-#include "editor/uHighlighterProcs.h"
+#include "editor/HighlighterInfo.h"
 
 #include <Qsci/qscilexercss.h>
 #include <Qsci/qscilexerjavascript.h>

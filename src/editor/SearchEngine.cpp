@@ -309,7 +309,7 @@ int searchReplace(QsciScintilla &editor, const QString &searchText, const QStrin
         if (!match.found())
             break;
 
-        TSynReplaceAction answer = raReplace;
+        ReplaceAnswer answer = ReplaceAnswer::Replace;
         if (ask) {
             selectMatch(editor, match, backwards);
             const long line = editor.SendScintilla(Sci::SCI_LINEFROMPOSITION, match.start);
@@ -318,11 +318,11 @@ int searchReplace(QsciScintilla &editor, const QString &searchText, const QStrin
             answer = confirm(searchText, replacement, int(line) + 1, int(column) + 1);
         }
 
-        if (answer == raCancel) {
+        if (answer == ReplaceAnswer::Cancel) {
             ++count;
             break;
         }
-        if (answer == raReplaceAll) {
+        if (answer == ReplaceAnswer::ReplaceAll) {
             // This occurrence and every further one, without asking, going on from here.
             long caretAfter = -1;
             count += replaceRemaining(editor, searchText, replacement, matchCase, wholeWord, backwards,
@@ -331,7 +331,7 @@ int searchReplace(QsciScintilla &editor, const QString &searchText, const QStrin
             break;
         }
         ++count;
-        if (answer == raSkip) {
+        if (answer == ReplaceAnswer::Skip) {
             position = backwards ? match.start : match.end;
         } else {
             const long replaced = search.replace(match);

@@ -26,12 +26,12 @@ Q_DECLARE_FLAGS(SearchOptions, SearchOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(SearchOptions)
 
 // The answer for one occurrence during a replace run.
-enum TSynReplaceAction { raCancel, raSkip, raReplace, raReplaceAll };
+enum class ReplaceAnswer { Cancel, Skip, Replace, ReplaceAll };
 
 // Asked for each occurrence (which is selected at that moment) during a replace run with
 // Prompt: the search text, the replacement, and the occurrence's line and column (both
 // counted from 1, the column in characters).
-using ReplaceConfirmation = std::function<TSynReplaceAction(const QString &searchText,
+using ReplaceConfirmation = std::function<ReplaceAnswer(const QString &searchText,
                                                         const QString &replacement,
                                                         int line, int column)>;
 

@@ -5,10 +5,11 @@
 
 #include "encoding/ByteRecoding.h"
 
-// cbSource's item for a document's code page: 0-2 stand for themselves, anything else
-// (255, undefined) is item 3, "niezdefiniowane".
+// The code-page dialog's source item for a document's code page: 0-2 stand for themselves,
+// anything else (255, undefined) is item 3, "niezdefiniowane".
 int sourceItemForCodePage(int codePage);
-// The code page that cbSource's item stands for: items 0-2 themselves, item 3 (or no item) 255.
+// The code page that the dialog's source item stands for: items 0-2 themselves, item 3 (or
+// no item) 255.
 int codePageForSourceItem(int item);
 // The destination proposed for a source item: Windows-1250 proposes ISO-8859-2, ISO-8859-2
 // proposes Windows-1250, UTF-8 proposes ISO-8859-2, undefined proposes UTF-8.

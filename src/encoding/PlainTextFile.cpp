@@ -1,6 +1,6 @@
 #include "encoding/PlainTextFile.h"
 
-#include "app/FileWriting.h"
+#include "encoding/FileWriting.h"
 #include "encoding/CodePages.h"
 #include "encoding/EightBitCodePageGuess.h"
 #include "encoding/RegularFile.h"

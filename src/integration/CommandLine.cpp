@@ -5,21 +5,21 @@
 #include <QCommandLineParser>
 
 namespace {
-const QCommandLineOption HelpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-const QCommandLineOption VersionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-const QCommandLineOption NewInstanceOption(QStringList{QStringLiteral("n"), QStringLiteral("new-instance")});
+const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+const QCommandLineOption newInstanceOption(QStringList{QStringLiteral("n"), QStringLiteral("new-instance")});
 } // namespace
 
 CommandLineRequest parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.addOptions({HelpOption, VersionOption, NewInstanceOption});
+    parser.addOptions({helpOption, versionOption, newInstanceOption});
     // Every option is known, even after an unknown one, so --help always answers.
     const bool parsed = parser.parse(arguments);
     CommandLineRequest request;
-    if (parser.isSet(HelpOption)) {
+    if (parser.isSet(helpOption)) {
         request.kind = CommandLineRequest::ShowHelp;
-    } else if (parser.isSet(VersionOption)) {
+    } else if (parser.isSet(versionOption)) {
         request.kind = CommandLineRequest::ShowVersion;
     } else if (!parsed) {
         request.kind = CommandLineRequest::Error;
@@ -31,7 +31,7 @@ CommandLineRequest parseCommandLine(const QStringList &arguments)
         request.errorText = QStringLiteral("vyn: %1\nOpcje programu opisuje polecenie „vyn --help”.\n").arg(problem);
     }
     request.files = parser.positionalArguments();
-    request.newInstance = parser.isSet(NewInstanceOption);
+    request.newInstance = parser.isSet(newInstanceOption);
     return request;
 }
 

@@ -1,6 +1,6 @@
 #include "integration/DefaultEditorRegistration.h"
 
-#include "app/FileWriting.h"
+#include "encoding/FileWriting.h"
 #include "encoding/RegularFile.h"
 #include "integration/DesktopEntry.h"
 #include "integration/MimeAppsList.h"

@@ -13,7 +13,6 @@
 #include <QWindow>
 
 namespace {
-QPointer<PreviewBrowser> g_mainBrowser;
 
 CreatePreviewEngineFunction findEngine()
 {
@@ -33,16 +32,9 @@ PreviewBrowser::PreviewBrowser(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (!g_mainBrowser)
-        g_mainBrowser = this;
 }
 
 PreviewBrowser::~PreviewBrowser() = default;
-
-PreviewBrowser *PreviewBrowser::mainBrowser()
-{
-    return g_mainBrowser;
-}
 
 void PreviewBrowser::prepareWindow(QWidget *window)
 {

@@ -31,8 +31,6 @@ public:
     // Readies a window that is to hold the preview for the web engine before the window
     // is made on the screen; see the source.
     static void prepareWindow(QWidget *window);
-    // The browser of the main window's preview tab, while it exists.
-    static PreviewBrowser *mainBrowser();
     // Where the engine's module is looked for: next to the executable, then in the
     // installed library folder "../lib/vyn" relative to it.
     static QStringList engineModuleCandidates(const QString &executableFolder);

@@ -1,7 +1,7 @@
 #include "integration/ProjectFile.h"
 
-#include "app/FileWriting.h"
-#include "editor/uHighlighterProcs.h"
+#include "encoding/FileWriting.h"
+#include "editor/HighlighterInfo.h"
 #include "encoding/CodePages.h"
 #include "html/LineList.h"
 

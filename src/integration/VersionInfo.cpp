@@ -27,44 +27,44 @@ QString compiledFileVersion()
     return parts.mid(0, 4).join(QLatin1Char('.'));
 }
 
-TVersionInfo::TVersionInfo(QObject *owner)
+VersionInfo::VersionInfo(QObject *owner)
     : QObject(owner)
 {
-    setObjectName(QStringLiteral("VersionInfo1"));
+    setObjectName(QStringLiteral("versionInfo"));
     m_fileName = runningExecutable();
-    GetFileInfo();
+    readFileInfo();
 }
 
-void TVersionInfo::SetAutoGetInfo(bool value)
+void VersionInfo::setAutoGetInfo(bool value)
 {
     if (value == m_autoGetInfo)
         return;
     m_autoGetInfo = value;
     if (m_autoGetInfo)
         m_fileName = runningExecutable();
-    GetFileInfo();
+    readFileInfo();
 }
 
-void TVersionInfo::GetFileInfo()
+void VersionInfo::readFileInfo()
 {
     m_haveVersionInfo = sameFile(m_fileName, runningExecutable());
     m_language = 0;
     m_charSet = 0;
-    m_fileVersionMS = 0;
-    m_fileVersionLS = 0;
+    m_fileVersionHigh = 0;
+    m_fileVersionLow = 0;
     m_fileVersion.clear();
     if (!m_haveVersionInfo)
         return;
     m_fileVersion = compiledFileVersion();
     const QStringList parts = m_fileVersion.split(QLatin1Char('.'));
     const auto part = [&parts](int i) { return quint32(parts.at(i).toUInt() & 0xFFFF); };
-    m_fileVersionMS = part(0) << 16 | part(1);
-    m_fileVersionLS = part(2) << 16 | part(3);
+    m_fileVersionHigh = part(0) << 16 | part(1);
+    m_fileVersionLow = part(2) << 16 | part(3);
     m_language = 0x0415;
     m_charSet = 0x04B0;
 }
 
-QString TVersionInfo::GetValue(const QString &name) const
+QString VersionInfo::value(const QString &name) const
 {
     if (m_haveVersionInfo && name == QLatin1String("FileVersion"))
         return m_fileVersion;

@@ -12,24 +12,24 @@ private slots:
     void untitledNumbersReuseTheLowest()
     {
         UntitledNumberPool pool;
-        QCOMPARE(pool.AllocUntitledNumber(), 1);
-        QCOMPARE(pool.AllocUntitledNumber(), 2);
-        QCOMPARE(pool.AllocUntitledNumber(), 3);
-        pool.ReleaseUntitledNumber(2);
-        QCOMPARE(pool.AllocUntitledNumber(), 2);
+        QCOMPARE(pool.allocateUntitledNumber(), 1);
+        QCOMPARE(pool.allocateUntitledNumber(), 2);
+        QCOMPARE(pool.allocateUntitledNumber(), 3);
+        pool.releaseUntitledNumber(2);
+        QCOMPARE(pool.allocateUntitledNumber(), 2);
         // Numbers never drawn are ignored.
-        pool.ReleaseUntitledNumber(0);
-        pool.ReleaseUntitledNumber(40);
-        pool.ReleaseUntitledNumber(-1);
-        QCOMPARE(pool.AllocUntitledNumber(), 4);
+        pool.releaseUntitledNumber(0);
+        pool.releaseUntitledNumber(40);
+        pool.releaseUntitledNumber(-1);
+        QCOMPARE(pool.allocateUntitledNumber(), 4);
     }
 
     void untitledPoolGrowsBy32()
     {
         UntitledNumberPool pool;
-        pool.ReleaseUntitledNumber(1); // no pool yet: nothing happens
+        pool.releaseUntitledNumber(1); // no pool yet: nothing happens
         for (int n = 1; n <= 33; ++n)
-            QCOMPARE(pool.AllocUntitledNumber(), n);
+            QCOMPARE(pool.allocateUntitledNumber(), n);
         QCOMPARE(pool.capacity(), 64);
     }
 
@@ -37,12 +37,12 @@ private slots:
     {
         RecentFileList list;
         for (int i = 1; i <= 15; ++i)
-            list.AddRecentFile(QStringLiteral("/d/f%1.htm").arg(i));
-        QCOMPARE(list.RecentFileCount(), 10);
-        QCOMPARE(list.RecentFileAt(0), QStringLiteral("/d/f15.htm"));
-        QCOMPARE(list.RecentFileAt(9), QStringLiteral("/d/f6.htm"));
-        QCOMPARE(list.RecentFileAt(10), QString());
-        QCOMPARE(list.RecentFileAt(-1), QString());
+            list.addRecentFile(QStringLiteral("/d/f%1.htm").arg(i));
+        QCOMPARE(list.recentFileCount(), 10);
+        QCOMPARE(list.recentFileAt(0), QStringLiteral("/d/f15.htm"));
+        QCOMPARE(list.recentFileAt(9), QStringLiteral("/d/f6.htm"));
+        QCOMPARE(list.recentFileAt(10), QString());
+        QCOMPARE(list.recentFileAt(-1), QString());
     }
 
     void recentFilesHoldEachFileOnce()
@@ -58,18 +58,18 @@ private slots:
         }
         QVERIFY(QFile::link(index, dir.filePath(QStringLiteral("link.htm"))));
         RecentFileList list;
-        list.AddRecentFile(index);
-        list.AddRecentFile(dir.filePath(QStringLiteral("other.htm"))); // does not exist
-        list.AddRecentFile(upper);
+        list.addRecentFile(index);
+        list.addRecentFile(dir.filePath(QStringLiteral("other.htm"))); // does not exist
+        list.addRecentFile(upper);
         QCOMPARE(list.files(), (QStringList{upper, dir.filePath(QStringLiteral("other.htm")), index}));
-        list.AddRecentFile(dir.filePath(QStringLiteral("link.htm")));
+        list.addRecentFile(dir.filePath(QStringLiteral("link.htm")));
         QCOMPARE(list.files(), (QStringList{dir.filePath(QStringLiteral("link.htm")), upper, dir.filePath(QStringLiteral("other.htm"))}));
-        list.RemoveRecentFile(dir.filePath(QStringLiteral("OTHER.htm")));
-        QCOMPARE(list.RecentFileCount(), 3);
-        list.RemoveRecentFile(dir.filePath(QStringLiteral("./sub/../other.htm")));
+        list.removeRecentFile(dir.filePath(QStringLiteral("OTHER.htm")));
+        QCOMPARE(list.recentFileCount(), 3);
+        list.removeRecentFile(dir.filePath(QStringLiteral("./sub/../other.htm")));
         QCOMPARE(list.files(), (QStringList{dir.filePath(QStringLiteral("link.htm")), upper}));
-        list.AddRecentFile(QString());
-        QCOMPARE(list.RecentFileCount(), 2);
+        list.addRecentFile(QString());
+        QCOMPARE(list.recentFileCount(), 2);
     }
 };
 

@@ -11,7 +11,7 @@
 #include "app/RecoveryFolder.h"
 #include "editor/RecoveryCopy.h"
 #include "editor/SciText.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QDir>
 #include <QLabel>
@@ -47,16 +47,16 @@ QString copiedText(const QString &folder)
 }
 
 // A key into the document, with the change notice that the event loop delivers.
-void typeKey(TSynEdit *control, char key)
+void typeKey(EditorWidget *control, char key)
 {
     QTest::keyClick(control, key);
     QCoreApplication::processEvents();
 }
 
 // The status bar's warning that changes are not protected, when it shows.
-QString shownWarning(TMainForm &window)
+QString shownWarning(MainWindow &window)
 {
-    const QList<QLabel *> labels = window.StatusBar->findChildren<QLabel *>(QStringLiteral("recoveryWarning"));
+    const QList<QLabel *> labels = window.statusBar()->findChildren<QLabel *>(QStringLiteral("recoveryWarning"));
     return labels.size() == 1 && !labels.at(0)->isHidden() ? labels.at(0)->text() : QString();
 }
 
@@ -135,17 +135,17 @@ private slots:
         QVERIFY(asked.contains(QStringLiteral("bez_nazwy1 (Win)")));
 
         QCOMPARE(app.documentCount(), 2);
-        int named = app.document(0)->GetFileName().isEmpty() ? 1 : 0;
-        TEditor *pageDocument = app.document(named);
-        TEditor *untitled = app.document(1 - named);
-        QCOMPARE(pageDocument->GetFileName(), page);
+        int named = app.document(0)->fileName().isEmpty() ? 1 : 0;
+        Document *pageDocument = app.document(named);
+        Document *untitled = app.document(1 - named);
+        QCOMPARE(pageDocument->fileName(), page);
         QCOMPARE(app.form(named)->text().text(), QStringLiteral("abc ") + kIsoText);
-        QCOMPARE(pageDocument->GetCodePage(), 1);
-        QVERIFY(pageDocument->IsModified());
+        QCOMPARE(pageDocument->codePage(), 1);
+        QVERIFY(pageDocument->isModified());
         QCOMPARE(app.form(1 - named)->text().text(), QStringLiteral("nowy tekst"));
-        QCOMPARE(untitled->GetFileName(), QString());
-        QCOMPARE(untitled->GetCodePage(), 0);
-        QVERIFY(untitled->IsModified());
+        QCOMPARE(untitled->fileName(), QString());
+        QCOMPARE(untitled->codePage(), 0);
+        QVERIFY(untitled->isModified());
         // Nothing was written to the page until the user saves; then it is ISO-8859-2 again.
         QCOMPARE(MainWindowFixture::readFile(page), kIsoPage);
         app.focusDocument(named);
@@ -168,7 +168,7 @@ private slots:
         MainWindowFixture app;
         const QString folder = app.path(QStringLiteral("recovery"));
         const QString file = app.writeFile(QStringLiteral("a.htm"), "tekst\r\n");
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(0);
         auto *recovery = new CrashRecovery(&app.window(), folder, {kPauseMs});
         const auto settled = [&]() {
@@ -244,7 +244,7 @@ private slots:
             typedAt.push_back(now);
         }
         QVERIFY(copiesSeen >= 2);
-        app.form(0)->SynEditor->setModified(false);
+        app.form(0)->editorWidget()->setModified(false);
     }
 
     // A folder that is full when the run starts, or fills while it runs: the copies are
@@ -289,13 +289,13 @@ private slots:
             QCOMPARE(shownWarning(app.window()), UnprotectedWarning);
             afterWaiting(timing.longestRetryMs);
         }
-        QCOMPARE(app.window().StatusBar->findChildren<QLabel *>(QStringLiteral("recoveryWarning")).size(), 1);
+        QCOMPARE(app.window().statusBar()->findChildren<QLabel *>(QStringLiteral("recoveryWarning")).size(), 1);
 
         full.reset();
         afterWaiting(timing.longestRetryMs);
         QCOMPARE(copiedText(folder), fullAtStart ? QStringLiteral("a") : QStringLiteral("ab"));
         QCOMPARE(shownWarning(app.window()), QString());
-        app.form(0)->SynEditor->setModified(false);
+        app.form(0)->editorWidget()->setModified(false);
     }
 
     // Each failed try in a row doubles the wait before the next one, up to the longest.

@@ -1,7 +1,7 @@
 // Which files load again for each answer to the one question about changed files.
 #include "TestMain.h"
 
-#include "app/DiskChangeQuestion.h"
+#include "dialogs/DiskChangeQuestion.h"
 
 class TestDiskChangeQuestion : public QObject {
     Q_OBJECT

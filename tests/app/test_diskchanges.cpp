@@ -6,7 +6,7 @@
 #include "TestMain.h"
 
 #include "editor/SciText.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QFile>
 
@@ -59,7 +59,7 @@ private slots:
     {
         MainWindowFixture app;
         const QString file = app.writeFile(QStringLiteral("strona.htm"), "jeden\r\ndwa\r\ntrzy\r\ncztery\r\n");
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(0);
         app.form(0)->text().setCaretLineColumn(3, 2);
 
@@ -68,13 +68,13 @@ private slots:
         QVERIFY(waitForQuestions(app, 1));
         QVERIFY(app.prompts.askedTexts.at(0).startsWith(QStringLiteral("Vyn|Plik „%1” został zmieniony").arg(file)));
         QCOMPARE(textOf(app, 0), QStringLiteral("JEDEN\r\nDWA\r\nTRZY\r\nCZTERY\r\nPIĘĆ"));
-        QVERIFY(!app.document(0)->IsModified());
-        QCOMPARE(app.document(0)->GetCaretPosition().y(), 3);
+        QVERIFY(!app.document(0)->isModified());
+        QCOMPARE(app.document(0)->caretPosition().y(), 3);
 
         // Undo brings back the text as it was before, in one step.
         QVERIFY(app.trigger(QStringLiteral("actEditUndo")));
         QCOMPARE(textOf(app, 0), QStringLiteral("jeden\r\ndwa\r\ntrzy\r\ncztery"));
-        QVERIFY(app.document(0)->IsModified());
+        QVERIFY(app.document(0)->isModified());
         // The file's own line breaks are written back (LF), also after the reload.
         QVERIFY(app.trigger(QStringLiteral("actEditRedo")));
         app.form(0)->text().setCaretLineColumn(1, 1);
@@ -95,7 +95,7 @@ private slots:
         QFETCH(bool, loadFileVersion);
         MainWindowFixture app;
         const QString file = app.writeFile(QStringLiteral("a.htm"), "stary\r\n");
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(0);
         QTest::keyClicks(app.control(0), "moje ");
 
@@ -106,12 +106,12 @@ private slots:
         QCOMPARE(app.prompts.askedDefaults.at(0), QMessageBox::No);
         if (loadFileVersion) {
             QCOMPARE(textOf(app, 0), QStringLiteral("obcy"));
-            QVERIFY(!app.document(0)->IsModified());
+            QVERIFY(!app.document(0)->isModified());
             QVERIFY(app.trigger(QStringLiteral("actEditUndo")));
             QCOMPARE(textOf(app, 0), QStringLiteral("moje stary"));
         } else {
             QCOMPARE(textOf(app, 0), QStringLiteral("moje stary"));
-            QVERIFY(app.document(0)->IsModified());
+            QVERIFY(app.document(0)->isModified());
         }
         // The same version of the file is not asked about again.
         activateWindow(app);
@@ -123,13 +123,13 @@ private slots:
     {
         MainWindowFixture app;
         const QString file = app.writeFile(QStringLiteral("znika.htm"), "treść\r\n");
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(0);
         QVERIFY(QFile::remove(file));
         QVERIFY(waitForQuestions(app, 1));
         QCOMPARE(app.prompts.toldTexts.size(), 1);
         QVERIFY(app.prompts.toldTexts.at(0).startsWith(QStringLiteral("Uwaga|Plik „%1” został usunięty").arg(file)));
-        QVERIFY(app.document(0)->IsModified());
+        QVERIFY(app.document(0)->isModified());
         QCOMPARE(textOf(app, 0), QStringLiteral("treść"));
         activateWindow(app);
         QVERIFY(waitForQuestions(app, 1));
@@ -145,7 +145,7 @@ private slots:
     {
         MainWindowFixture app;
         const QString file = app.writeFile(QStringLiteral("wraca.htm"), "stara treść\r\n");
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(0);
         QVERIFY(QFile::remove(file));
         QVERIFY(waitForQuestions(app, 1));
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(app.prompts.askedTexts.size(), 1);
         QVERIFY(app.prompts.askedTexts.at(0).startsWith(QStringLiteral("Vyn|Plik „%1” został zmieniony").arg(file)));
         QCOMPARE(textOf(app, 0), QStringLiteral("nowa"));
-        QVERIFY(!app.document(0)->IsModified());
+        QVERIFY(!app.document(0)->isModified());
         QVERIFY(app.prompts.unexpected.isEmpty());
     }
 
@@ -165,7 +165,7 @@ private slots:
     {
         MainWindowFixture app;
         const QString file = app.writeFile(QStringLiteral("potok.htm"), "treść\r\n");
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(0);
         app.prompts.answers = {QMessageBox::Yes};
         QVERIFY(QFile::remove(file));
@@ -190,7 +190,7 @@ private slots:
         QFETCH(bool, overwrite);
         MainWindowFixture app;
         const QString file = app.writeFile(QStringLiteral("b.htm"), "pierwszy\r\n");
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(0);
         QTest::keyClicks(app.control(0), "moj ");
         // Changed without the watcher seeing it (as on a network disk): the keep answer is
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(app.prompts.askedDefaults.at(1), QMessageBox::No);
         QCOMPARE(MainWindowFixture::readFile(file),
                  overwrite ? QByteArray("moj pierwszy\r\n") : QByteArray("drugi, dłuższy\r\n"));
-        QCOMPARE(app.document(0)->IsModified(), !overwrite);
+        QCOMPARE(app.document(0)->isModified(), !overwrite);
         QVERIFY(app.prompts.unexpected.isEmpty());
     }
 
@@ -215,7 +215,7 @@ private slots:
         const QString b = app.writeFile(QStringLiteral("b.htm"), "b\r\n");
         const QString c = app.writeFile(QStringLiteral("c.htm"), "c\r\n");
         for (const QString &file : {a, b, c})
-            QVERIFY(app.window().OpenDocument(file));
+            QVERIFY(app.window().openDocument(file));
         app.focusDocument(1);
         QTest::keyClicks(app.control(1), "zmiana ");
         // Yes loads the unmodified ones again, the modified one keeps its edits.
@@ -237,7 +237,7 @@ private slots:
     {
         MainWindowFixture app;
         const QString file = app.writeFile(QStringLiteral("własny.htm"), "tekst\r\n");
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(0);
         for (int i = 0; i < 3; ++i) {
             QTest::keyClick(app.control(0), Qt::Key_X);

@@ -2,8 +2,8 @@
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 
-#include "app/FileDialogs.h"
-#include "app/dmCommands.h"
+#include "dialogs/FileDialogs.h"
+#include "app/Commands.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,7 +26,7 @@ private slots:
     {
         MainWindowFixture app;
         OpenDialogRequest open;
-        open.filter = CommandsDataModule->openFilter();
+        open.filter = app.window().commands().openFilter();
         const auto openDialog = createOpenDialog(&app.window(), open);
         QCOMPARE(shownFilters(*openDialog),
                  (QStringList{

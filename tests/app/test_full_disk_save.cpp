@@ -13,7 +13,7 @@ private slots:
         MainWindowFixture app;
         const QByteArray old = "<p>stara treść</p>\r\n";
         const QString file = app.writeFile(QStringLiteral("strona.htm"), old);
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(0);
         app.form(0)->text().setText(QString(5000, QLatin1Char('x')));
         {
@@ -24,7 +24,7 @@ private slots:
         QCOMPARE(app.prompts.toldTexts.size(), 1);
         QVERIFY(app.prompts.toldTexts.at(0).startsWith(QStringLiteral("Błąd zapisu|")));
         QVERIFY(app.prompts.toldTexts.at(0).endsWith(QStringLiteral("Plik przekroczyłby największy dozwolony rozmiar.")));
-        QVERIFY(app.document(0)->IsModified());
+        QVERIFY(app.document(0)->isModified());
     }
 };
 

@@ -5,8 +5,8 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
-#include "app/SharedState.h"
-#include "editor/SynEdit.h"
+#include "app/IdleUpdates.h"
+#include "editor/EditorWidget.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -31,7 +31,7 @@ int passesInASecondOfRest()
 {
     QObject owner;
     int passes = 0;
-    IdleHooks::add(&owner, [&passes]() { ++passes; });
+    IdleUpdates::add(&owner, [&passes]() { ++passes; });
     QEventLoop loop;
     QTimer::singleShot(1000, &loop, &QEventLoop::quit);
     loop.exec();
@@ -54,7 +54,6 @@ constexpr int RestingPassLimit = 20;
 class TestIdleUpdate : public QObject {
     Q_OBJECT
 private slots:
-    void init() { WorkPath.clear(); }
 
     void commandKeyInTheBurstThatEnablesIt_data();
     void commandKeyInTheBurstThatEnablesIt();
@@ -87,7 +86,7 @@ void TestIdleUpdate::commandKeyInTheBurstThatEnablesIt()
 
     MainWindowFixture app;
     const QString file = app.writeFile(QStringLiteral("page.html"), "abc def\nsecond\n");
-    QVERIFY(app.window().OpenDocument(file));
+    QVERIFY(app.window().openDocument(file));
     app.focusDocument(0);
     // The idle update has run: the commands of the burst are all disabled now.
     QVERIFY(!app.isEnabled(QStringLiteral("actFileSave")));
@@ -104,12 +103,12 @@ void TestIdleUpdate::disabledCommandKeyStillDoesNothing()
 {
     MainWindowFixture app;
     const QString file = app.writeFile(QStringLiteral("page.html"), "abc\n");
-    QVERIFY(app.window().OpenDocument(file));
+    QVERIFY(app.window().openDocument(file));
     app.focusDocument(0);
     // Nothing selected: Ctrl+X cuts nothing, and neither the command nor the editor
     // control does anything with the key.
     sendBurst(app.control(0), {{Qt::Key_X, Qt::ControlModifier}, {Qt::Key_S, Qt::ControlModifier}});
-    QVERIFY(!app.document(0)->IsModified());
+    QVERIFY(!app.document(0)->isModified());
     QCOMPARE(MainWindowFixture::readFile(file), QByteArray("abc\n"));
 }
 
@@ -121,7 +120,7 @@ void TestIdleUpdate::restingWindowRunsNoUpdates()
 
     // With documents, one of them modified and the other with a selection.
     QVERIFY(app.trigger(QStringLiteral("actFileNew")));
-    QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "<P>abc</P>\n")));
+    QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "<P>abc</P>\n")));
     app.focusDocument(1);
     QTest::keyClick(app.control(1), Qt::Key_End, Qt::ShiftModifier);
     app.focusDocument(0);

@@ -1,7 +1,7 @@
 // The font dialog opens on the editor font even when its name is only a fontconfig alias.
 #include "TestMain.h"
 
-#include "app/ListedFont.h"
+#include "dialogs/ListedFont.h"
 #include "app/Translations.h"
 
 #include <QFontDatabase>

@@ -3,9 +3,8 @@
 #include "TestMain.h"
 
 #include "app/SettingsFile.h"
-#include "app/SharedState.h"
-#include "app/dmCommands.h"
-#include "editor/SynEdit.h"
+#include "app/Commands.h"
+#include "editor/EditorWidget.h"
 
 #include <QDir>
 #include <QScreen>
@@ -39,16 +38,16 @@ QStringList shownRecentItems(MainWindowFixture &app)
     emit recentMenu(app)->aboutToShow();
     QStringList captions;
     for (int i = 1; i <= 10; ++i)
-        if (app.window().MRUItems[i]->isVisible())
-            captions << app.window().MRUItems[i]->text();
+        if (app.window().recentFileActions()[i]->isVisible())
+            captions << app.window().recentFileActions()[i]->text();
     return captions;
 }
 
-QStringList recentList()
+QStringList recentList(MainWindowFixture &app)
 {
     QStringList list;
-    for (int i = 0; i < CommandsDataModule->RecentFileCount(); ++i)
-        list << CommandsDataModule->RecentFileAt(i);
+    for (int i = 0; i < app.window().commands().recentFileCount(); ++i)
+        list << app.window().commands().recentFileAt(i);
     return list;
 }
 
@@ -57,7 +56,6 @@ QStringList recentList()
 class TestSettingsWindow : public QObject {
     Q_OBJECT
 private slots:
-    void init() { WorkPath.clear(); }
 
     void firstStartUsesTheDefaults();
     void zeroWidthKeepsTheDesignedSize();
@@ -84,13 +82,13 @@ void TestSettingsWindow::firstStartUsesTheDefaults()
     auto &w = app.window();
     QCOMPARE(w.size(), QSize(745, 576));
     QVERIFY(!w.isMaximized());
-    QVERIFY(!w.StatusBar->isHidden());
+    QVERIFY(!w.statusBar()->isHidden());
     for (const char *name : {"vwToolbar1", "vwToolbar2", "vwToolbar3"})
         QVERIFY2(w.action(QString::fromLatin1(name))->isChecked(), name);
-    QVERIFY(!w.toolBar(QStringLiteral("ToolBar1"))->isHidden());
-    QCOMPARE(sharedEditorFont().family(), QStringLiteral("Courier New"));
-    QCOMPARE(sharedEditorFont().pointSize(), 9);
-    QCOMPARE(WorkPath, QDir::currentPath());
+    QVERIFY(!w.toolBar(QStringLiteral("editToolBar"))->isHidden());
+    QCOMPARE(app.window().commands().editorFont().family(), QStringLiteral("Courier New"));
+    QCOMPARE(app.window().commands().editorFont().pointSize(), 9);
+    QCOMPARE(app.window().commands().workFolder(), QDir::currentPath());
     QVERIFY(shownRecentItems(app).isEmpty());
     QVERIFY(!recentMenu(app)->menuAction()->isEnabled());
     QVERIFY(!QFile::exists(ini)); // nothing is written while the program runs
@@ -192,7 +190,7 @@ void TestSettingsWindow::hiddenToolbarsAndStatusBarComeBackHidden()
         QVERIFY(app.trigger(QStringLiteral("vwToolbar3")));  // "Znaczniki HTML"
         QVERIFY(app.trigger(QStringLiteral("vwToolbar1")));  // "Edycja ogólna"
         QVERIFY(app.trigger(QStringLiteral("actViewStatusbar")));
-        QVERIFY(app.window().toolBar(QStringLiteral("ToolBar1"))->isHidden());
+        QVERIFY(app.window().toolBar(QStringLiteral("editToolBar"))->isHidden());
     }
     const QByteArray bytes = MainWindowFixture::readFile(ini);
     QVERIFY(bytes.contains("\nShowHTMLToolBar=0\n"));
@@ -203,16 +201,16 @@ void TestSettingsWindow::hiddenToolbarsAndStatusBarComeBackHidden()
     MainWindowFixture again({}, ini);
     auto &w = again.window();
     QVERIFY(!w.action(QStringLiteral("vwToolbar3"))->isChecked());
-    QVERIFY(w.toolBar(QStringLiteral("ToolBar2"))->isHidden());
+    QVERIFY(w.toolBar(QStringLiteral("htmlToolBar"))->isHidden());
     QVERIFY(!w.action(QStringLiteral("vwToolbar1"))->isChecked());
-    QVERIFY(w.toolBar(QStringLiteral("ToolBar1"))->isHidden());
+    QVERIFY(w.toolBar(QStringLiteral("editToolBar"))->isHidden());
     QVERIFY(w.action(QStringLiteral("vwToolbar2"))->isChecked());
-    QVERIFY(w.StatusBar->isHidden());
+    QVERIFY(w.statusBar()->isHidden());
     QVERIFY(again.isEnabled(QStringLiteral("actViewStatusbar"))); // runs its update
     QVERIFY(!w.action(QStringLiteral("actViewStatusbar"))->isChecked());
     // and they come back
     QVERIFY(again.trigger(QStringLiteral("vwToolbar1")));
-    QVERIFY(!w.toolBar(QStringLiteral("ToolBar1"))->isHidden());
+    QVERIFY(!w.toolBar(QStringLiteral("editToolBar"))->isHidden());
 }
 
 void TestSettingsWindow::workPathIsReadAndWrittenBack()
@@ -224,13 +222,13 @@ void TestSettingsWindow::workPathIsReadAndWrittenBack()
     writeIni(ini, "[Main]\nWorkPath=" + folder.toUtf8() + "\n");
     {
         MainWindowFixture app({}, ini);
-        QCOMPARE(WorkPath, folder);
+        QCOMPARE(app.window().commands().workFolder(), folder);
         app.prompts.openNames.push_back(std::nullopt);
         QVERIFY(app.trigger(QStringLiteral("actFileOpen")));
         QCOMPARE(app.prompts.openRequests.at(0).folder, folder);
         // opening a document moves the working folder to its folder
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("x.htm"), "x\r\n")));
-        QCOMPARE(WorkPath, app.folder.path() + QLatin1Char('/'));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("x.htm"), "x\r\n")));
+        QCOMPARE(app.window().commands().workFolder(), app.folder.path() + QLatin1Char('/'));
     }
     // written back at exit (the fixture's folder is gone by now, which changes nothing)
     QVERIFY(!readSettings(ini, QString()).workPath.isEmpty());
@@ -246,7 +244,7 @@ void TestSettingsWindow::fifteenFilesLeaveTheTenClosedLast()
         MainWindowFixture app({}, ini);
         for (int i = 1; i <= 15; ++i) {
             files << app.writeFile(QStringLiteral("plik%1 & ą.htm").arg(i), "x\r\n");
-            QVERIFY(app.window().OpenDocument(files.last()));
+            QVERIFY(app.window().openDocument(files.last()));
             app.focusDocument(0);
             QVERIFY(app.trigger(QStringLiteral("actFileClose")));
             QCOMPARE(app.documentCount(), 0);
@@ -254,7 +252,7 @@ void TestSettingsWindow::fifteenFilesLeaveTheTenClosedLast()
         QStringList expected;
         for (int i = 15; i >= 6; --i)
             expected << files.at(i - 1);
-        QCOMPARE(recentList(), expected);
+        QCOMPARE(recentList(app), expected);
         // the menu shows full paths, "&" kept as a character
         QStringList captions = shownRecentItems(app);
         QCOMPARE(captions.size(), 10);
@@ -267,7 +265,7 @@ void TestSettingsWindow::fifteenFilesLeaveTheTenClosedLast()
             QCOMPARE(stored.recentFiles[i], expected.at(i));
 
         MainWindowFixture again({}, ini);
-        QCOMPARE(recentList(), expected);
+        QCOMPARE(recentList(again), expected);
         QCOMPARE(shownRecentItems(again).size(), 10);
     }
 }
@@ -279,7 +277,7 @@ void TestSettingsWindow::lonePositionBecomesTheFirst()
     writeIni(ini, "[MRUFiles]\nMRUFile3=/home/ala/trzeci.html\n");
     {
         MainWindowFixture app({}, ini);
-        QCOMPARE(recentList(), QStringList{QStringLiteral("/home/ala/trzeci.html")});
+        QCOMPARE(recentList(app), QStringList{QStringLiteral("/home/ala/trzeci.html")});
         QCOMPARE(shownRecentItems(app), QStringList{QStringLiteral("/home/ala/trzeci.html")});
         QVERIFY(recentMenu(app)->menuAction()->isEnabled());
     }
@@ -305,7 +303,7 @@ void TestSettingsWindow::namesOfOneFileCollapse()
     // Read from the oldest: a name of a file already listed replaces it on top. Names that
     // differ in letter case are two files; a link and the file it points to are one, and so
     // are two names of a file that does not exist which clean up to the same path.
-    QCOMPARE(recentList(), (QStringList{index, upper, dir.filePath(QStringLiteral("sub/../inne.html"))}));
+    QCOMPARE(recentList(app), (QStringList{index, upper, dir.filePath(QStringLiteral("sub/../inne.html"))}));
 }
 
 void TestSettingsWindow::recentFileOpensOrActivates()
@@ -313,25 +311,25 @@ void TestSettingsWindow::recentFileOpensOrActivates()
     MainWindowFixture app;
     const QString first = app.writeFile(QStringLiteral("pierwszy.htm"), "1\r\n");
     const QString second = app.writeFile(QStringLiteral("drugi.htm"), "2\r\n");
-    QVERIFY(app.window().OpenDocument(first));
+    QVERIFY(app.window().openDocument(first));
     app.focusDocument(0);
     QVERIFY(app.trigger(QStringLiteral("actFileClose")));
-    QCOMPARE(recentList(), QStringList{first});
+    QCOMPARE(recentList(app), QStringList{first});
 
     // choosing it opens it, and it leaves the list
     shownRecentItems(app);
-    app.window().MRUItems[1]->trigger();
+    app.window().recentFileActions()[1]->trigger();
     MainWindowFixture::settle();
     QCOMPARE(app.documentCount(), 1);
-    QCOMPARE(app.document(0)->GetFileName(), first);
-    QVERIFY(recentList().isEmpty());
+    QCOMPARE(app.document(0)->fileName(), first);
+    QVERIFY(recentList(app).isEmpty());
 
     // a recent file that is already open (its close was refused) activates its tab
-    QVERIFY(app.window().OpenDocument(second));
-    CommandsDataModule->AddRecentFile(first);
+    QVERIFY(app.window().openDocument(second));
+    app.window().commands().addRecentFile(first);
     QCOMPARE(app.currentTab(), 1);
     shownRecentItems(app);
-    app.window().MRUItems[1]->trigger();
+    app.window().recentFileActions()[1]->trigger();
     MainWindowFixture::settle();
     QCOMPARE(app.documentCount(), 2);
     QCOMPARE(app.currentTab(), 0);
@@ -340,18 +338,18 @@ void TestSettingsWindow::recentFileOpensOrActivates()
 void TestSettingsWindow::openButtonListsTheRecentFiles()
 {
     MainWindowFixture app;
-    auto *button = app.window().findChild<QToolButton *>(QStringLiteral("ToolButton2"));
+    auto *button = app.window().findChild<QToolButton *>(QStringLiteral("openButton"));
     QVERIFY(button);
     QCOMPARE(recentMenu(app)->title(), QStringLiteral("Ostatnio otwie&rane"));
     QCOMPARE(button->menu(), recentMenu(app));
     QCOMPARE(button->toolTip(), QStringLiteral("Otwórz/Otwórz ostatnio otwierane"));
-    CommandsDataModule->AddRecentFile(QStringLiteral("/a.htm"));
-    CommandsDataModule->AddRecentFile(QStringLiteral("/b.htm"));
+    app.window().commands().addRecentFile(QStringLiteral("/a.htm"));
+    app.window().commands().addRecentFile(QStringLiteral("/b.htm"));
     emit button->menu()->aboutToShow(); // what the arrow does before the list drops down
-    QVERIFY(app.window().MRUItems[1]->isVisible());
-    QCOMPARE(app.window().MRUItems[1]->text(), QStringLiteral("/b.htm"));
-    QCOMPARE(app.window().MRUItems[2]->text(), QStringLiteral("/a.htm"));
-    QVERIFY(!app.window().MRUItems[3]->isVisible());
+    QVERIFY(app.window().recentFileActions()[1]->isVisible());
+    QCOMPARE(app.window().recentFileActions()[1]->text(), QStringLiteral("/b.htm"));
+    QCOMPARE(app.window().recentFileActions()[2]->text(), QStringLiteral("/a.htm"));
+    QVERIFY(!app.window().recentFileActions()[3]->isVisible());
 }
 
 void TestSettingsWindow::unwritableSettingsAreReportedAtExit()
@@ -377,7 +375,7 @@ void TestSettingsWindow::settingsFileThatIsAFifoIsNeitherWaitedOnNorReplaced()
     QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
     auto app = std::make_unique<MainWindowFixture>(QStringList{}, ini);
     QCOMPARE(app->window().size(), QSize(745, 576));
-    QCOMPARE(sharedEditorFont().pointSize(), 9);
+    QCOMPARE(app->window().commands().editorFont().pointSize(), 9);
     app->closeWindow();
     QCOMPARE(app->prompts.toldTexts,
              QStringList{QStringLiteral("Vyn|Nie można zapisać ustawień do pliku %1\r\n\r\n"

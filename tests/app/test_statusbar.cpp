@@ -3,10 +3,10 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
-#include "app/SharedState.h"
-#include "editor/EditorFactory.h"
+#include "app/IdleUpdates.h"
+#include "document/DocumentList.h"
 #include "editor/SciText.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QFile>
 #include <QLabel>
@@ -27,7 +27,7 @@ QString panel(MainWindowFixture &app, int index)
 // The image of a document tab: 32 saved, 33 modified, -1 anything else.
 int tabImage(MainWindowFixture &app, int index)
 {
-    const qint64 key = app.window().pctrlMain->tabIcon(index).cacheKey();
+    const qint64 key = app.window().documentTabs()->tabIcon(index).cacheKey();
     if (key == savedTabIcon().cacheKey())
         return 32;
     if (key == modifiedTabIcon().cacheKey())
@@ -50,7 +50,7 @@ void typeText(QWidget *widget, const QString &text)
 
 void idle()
 {
-    IdleHooks::runNow();
+    IdleUpdates::runNow();
 }
 
 } // namespace
@@ -58,7 +58,6 @@ void idle()
 class TestStatusBar : public QObject {
     Q_OBJECT
 private slots:
-    void init() { WorkPath.clear(); }
 
     void panelsLayout();
     void caretPanelShowsLineThenColumn();
@@ -78,23 +77,23 @@ void TestStatusBar::panelsLayout()
 {
     MainWindowFixture app;
     auto &w = app.window();
-    QVERIFY(w.StatusBar->isVisible());
+    QVERIFY(w.statusBar()->isVisible());
     QVERIFY(w.action(QStringLiteral("actViewStatusbar"))->isChecked());
     QCOMPARE(w.action(QStringLiteral("actViewStatusbar"))->text(), QStringLiteral("Pasek &stanu"));
     const int designed[] = {84, 72, 84};
     for (int i = 0; i < 3; ++i)
         QVERIFY2(w.statusPanel(i)->width() >= designed[i], qPrintable(QString::number(i)));
     // the last panel takes the rest of the bar
-    QVERIFY(w.statusPanel(3)->width() > w.StatusBar->width() / 3);
+    QVERIFY(w.statusPanel(3)->width() > w.statusBar()->width() / 3);
     // the character-code field sits on the first toolbar
-    QCOMPARE(w.Panel1->parentWidget(), static_cast<QWidget *>(w.toolBar(QStringLiteral("ToolBar1"))));
-    QCOMPARE(w.Panel1->text(), QStringLiteral("65  "));
-    QCOMPARE(w.Edit1->text(), QStringLiteral("A"));
-    QCOMPARE(w.Panel1->toolTip(), QStringLiteral("Kod ASCII"));
+    QCOMPARE(w.characterCodeLabel()->parentWidget(), static_cast<QWidget *>(w.toolBar(QStringLiteral("editToolBar"))));
+    QCOMPARE(w.characterCodeLabel()->text(), QStringLiteral("65  "));
+    QCOMPARE(w.characterField()->text(), QStringLiteral("A"));
+    QCOMPARE(w.characterCodeLabel()->toolTip(), QStringLiteral("Kod ASCII"));
     // a command's hint (hovering a button or a menu item) never takes the panels' place
     QStatusTipEvent tip(QStringLiteral("Otwórz z pliku"));
-    QCoreApplication::sendEvent(w.toolBar(QStringLiteral("ToolBar1")), &tip);
-    QCOMPARE(w.StatusBar->currentMessage(), QString());
+    QCoreApplication::sendEvent(w.toolBar(QStringLiteral("editToolBar")), &tip);
+    QCOMPARE(w.statusBar()->currentMessage(), QString());
     QVERIFY(w.statusPanel(0)->isVisible());
 }
 
@@ -138,7 +137,7 @@ void TestStatusBar::modifiedMarkAndTabImageFollowTheDocument()
 {
     MainWindowFixture app;
     const QString file = app.writeFile(QStringLiteral("strona.htm"), "<p>tekst</p>\r\n");
-    QVERIFY(app.window().OpenDocument(file));
+    QVERIFY(app.window().openDocument(file));
     app.focusDocument(0);
     idle();
     QCOMPARE(panel(app, 1), QString());
@@ -167,14 +166,14 @@ void TestStatusBar::captionNamesOnlyFilesOnDisk()
 
     // a saved file: two blanks before the dash
     const QString file = app.writeFile(QStringLiteral("zapisany.htm"), "a\r\n");
-    QVERIFY(app.window().OpenDocument(file));
+    QVERIFY(app.window().openDocument(file));
     app.focusDocument(1);
     idle();
     QCOMPARE(app.window().windowTitle(), QStringLiteral("Vyn %1  - %2").arg(Version, file));
 
     // a path that does not exist on disk: no name until the document is saved
     const QString missing = app.path(QStringLiteral("nowy.htm"));
-    QVERIFY(app.window().OpenDocument(missing));
+    QVERIFY(app.window().openDocument(missing));
     app.focusDocument(2);
     idle();
     QCOMPARE(app.window().windowTitle(), QStringLiteral("Vyn %1 ").arg(Version));
@@ -193,7 +192,7 @@ void TestStatusBar::lastDocumentClosedKeepsSizeAndCaption()
 {
     MainWindowFixture app;
     const QString file = app.writeFile(QStringLiteral("a.htm"), "abc\r\n");
-    QVERIFY(app.window().OpenDocument(file));
+    QVERIFY(app.window().openDocument(file));
     app.focusDocument(0);
     idle();
     const QString caption = app.window().windowTitle();
@@ -216,17 +215,17 @@ void TestStatusBar::hiddenBarRefreshesNothingUntilShown()
     MainWindowFixture app;
     const QString first = app.writeFile(QStringLiteral("pierwszy.htm"), "a\r\n");
     const QString second = app.writeFile(QStringLiteral("drugi.htm"), "b\r\n");
-    QVERIFY(app.window().OpenDocument(first));
+    QVERIFY(app.window().openDocument(first));
     app.focusDocument(0);
     idle();
     const QString firstCaption = QStringLiteral("Vyn %1  - %2").arg(Version, first);
     QCOMPARE(app.window().windowTitle(), firstCaption);
 
     QVERIFY(app.trigger(QStringLiteral("actViewStatusbar")));
-    QVERIFY(app.window().StatusBar->isHidden());
+    QVERIFY(app.window().statusBar()->isHidden());
     QVERIFY(!app.window().action(QStringLiteral("actViewStatusbar"))->isChecked());
 
-    QVERIFY(app.window().OpenDocument(second));
+    QVERIFY(app.window().openDocument(second));
     app.focusDocument(1);
     QTest::keyClicks(app.control(1), QStringLiteral("x"));
     idle();
@@ -235,7 +234,7 @@ void TestStatusBar::hiddenBarRefreshesNothingUntilShown()
     QCOMPARE(panel(app, 1), QString());
 
     QVERIFY(app.trigger(QStringLiteral("actViewStatusbar")));
-    QVERIFY(!app.window().StatusBar->isHidden());
+    QVERIFY(!app.window().statusBar()->isHidden());
     QVERIFY(app.window().action(QStringLiteral("actViewStatusbar"))->isChecked());
     idle();
     QCOMPARE(tabImage(app, 1), 33);
@@ -273,50 +272,50 @@ void TestStatusBar::characterCodeField()
     QFETCH(QString, typed);
     QFETCH(QString, expected);
     MainWindowFixture app;
-    QLineEdit *edit = app.window().Edit1;
+    QLineEdit *edit = app.window().characterField();
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
     typeText(edit, typed);
     QCOMPARE(edit->text(), typed);
-    QCOMPARE(app.window().Panel1->text(), expected);
+    QCOMPARE(app.window().characterCodeLabel()->text(), expected);
     // the whole text is selected, so the next key replaces it
     QCOMPARE(edit->selectedText(), typed);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(edit->text(), QString());
-    QCOMPARE(app.window().Panel1->text(), QString());
+    QCOMPARE(app.window().characterCodeLabel()->text(), QString());
 }
 
 void TestStatusBar::characterCodeFieldKeepsOneCharacter()
 {
     MainWindowFixture app;
-    QLineEdit *edit = app.window().Edit1;
+    QLineEdit *edit = app.window().characterField();
     edit->setFocus(Qt::MouseFocusReason);
     typeText(edit, QStringLiteral("ąb"));
     // each key replaced the selected character before it
     QCOMPARE(edit->text(), QStringLiteral("b"));
-    QCOMPARE(app.window().Panel1->text(), QStringLiteral("98  "));
+    QCOMPARE(app.window().characterCodeLabel()->text(), QStringLiteral("98  "));
     // a character typed behind the unselected one is dropped
     edit->deselect();
     edit->end(false);
     QTest::keyClicks(edit, QStringLiteral("c"));
     QCOMPARE(edit->text(), QStringLiteral("b"));
-    QCOMPARE(app.window().Panel1->text(), QStringLiteral("98  "));
+    QCOMPARE(app.window().characterCodeLabel()->text(), QStringLiteral("98  "));
 }
 
 void TestStatusBar::clickingTheFieldDeactivatesTheDocument()
 {
     MainWindowFixture app;
     const QString file = app.writeFile(QStringLiteral("a.htm"), "abc\r\n");
-    QVERIFY(app.window().OpenDocument(file));
+    QVERIFY(app.window().openDocument(file));
     app.focusDocument(0);
     idle();
-    QVERIFY(ActiveEditor);
+    QVERIFY(app.window().documents().active());
     QVERIFY(!panel(app, 0).isEmpty());
 
-    QTest::mouseClick(app.window().Edit1, Qt::LeftButton);
+    QTest::mouseClick(app.window().characterField(), Qt::LeftButton);
     MainWindowFixture::settle();
-    QVERIFY(app.window().Edit1->hasFocus());
-    QVERIFY(!ActiveEditor);
+    QVERIFY(app.window().characterField()->hasFocus());
+    QVERIFY(!app.window().documents().active());
     idle();
     QCOMPARE(panel(app, 0), QString());
     QCOMPARE(panel(app, 1), QString());

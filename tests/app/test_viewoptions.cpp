@@ -3,8 +3,7 @@
 #include "TestMain.h"
 
 #include "app/SettingsFile.h"
-#include "app/SharedState.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QFontDatabase>
 #include <QMenu>
@@ -23,7 +22,7 @@ void ensureContent(QToolBar *bar)
 
 // The font the editor shows its plain text in: its lexer's default style when it has a
 // lexer, else its own font.
-QFont shownFont(TSynEdit *control)
+QFont shownFont(EditorWidget *control)
 {
     return control->lexer() ? control->lexer()->font(0) : control->font();
 }
@@ -41,7 +40,6 @@ QStringList actionNames(const QMenu *menu)
 class TestViewOptions : public QObject {
     Q_OBJECT
 private slots:
-    void init() { WorkPath.clear(); }
 
     void toolbarSwitchesCross();
     void toolbarSwitchesInMenuAndPopup();
@@ -55,9 +53,9 @@ void TestViewOptions::toolbarSwitchesCross()
 {
     MainWindowFixture app;
     auto &w = app.window();
-    QToolBar *edit = w.toolBar(QStringLiteral("ToolBar1"));
-    QToolBar *format = w.toolBar(QStringLiteral("ToolBar4"));
-    QToolBar *html = w.toolBar(QStringLiteral("ToolBar2"));
+    QToolBar *edit = w.toolBar(QStringLiteral("editToolBar"));
+    QToolBar *format = w.toolBar(QStringLiteral("formatToolBar"));
+    QToolBar *html = w.toolBar(QStringLiteral("htmlToolBar"));
     ensureContent(format);
     ensureContent(html);
     QCOMPARE(w.action(QStringLiteral("vwToolbar1"))->text(), QStringLiteral("Edycja ogólna"));
@@ -91,12 +89,12 @@ void TestViewOptions::toolbarSwitchesInMenuAndPopup()
     QVERIFY(submenu);
     QCOMPARE(submenu->title(), QStringLiteral("Paski narzędziowe"));
     QCOMPARE(actionNames(submenu), switches);
-    QCOMPARE(actionNames(w.ToolbarsPopup), switches);
+    QCOMPARE(actionNames(w.toolbarsMenu()), switches);
     // a right click on a toolbar offers the popup
-    QToolBar *edit = w.toolBar(QStringLiteral("ToolBar1"));
+    QToolBar *edit = w.toolBar(QStringLiteral("editToolBar"));
     emit edit->customContextMenuRequested(QPoint(5, 5));
-    QVERIFY(w.ToolbarsPopup->isVisible());
-    w.ToolbarsPopup->hide();
+    QVERIFY(w.toolbarsMenu()->isVisible());
+    w.toolbarsMenu()->hide();
     QVERIFY(!w.createPopupMenu());
     QVERIFY(actionNames(w.menuNamed(QStringLiteral("mView"))).contains(QStringLiteral("vwSpecialChars")));
     QVERIFY(actionNames(w.menuNamed(QStringLiteral("mView"))).contains(QStringLiteral("vwFont")));
@@ -141,7 +139,7 @@ void TestViewOptions::fontReachesEveryEditorWithoutStyle()
     {
         MainWindowFixture app({}, ini);
         QVERIFY(app.trigger(QStringLiteral("actFileNew")));
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.css"), "p {}\r\n")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.css"), "p {}\r\n")));
         QFont chosen(QStringLiteral("Arial"), 12);
         chosen.setBold(true);
         app.prompts.fonts.push_back(chosen);
@@ -154,7 +152,7 @@ void TestViewOptions::fontReachesEveryEditorWithoutStyle()
             QVERIFY(!font.bold());
         }
         // the store keeps the whole font
-        QVERIFY(sharedEditorFont().bold());
+        QVERIFY(app.window().commands().editorFont().bold());
         // a document made later takes the stored name and size
         QVERIFY(app.trigger(QStringLiteral("actFileNew")));
         QCOMPARE(shownFont(app.control(2)).family(), QStringLiteral("Arial"));
@@ -165,8 +163,8 @@ void TestViewOptions::fontReachesEveryEditorWithoutStyle()
     QCOMPARE(stored.fontSize, 12);
 
     MainWindowFixture again({}, ini);
-    QCOMPARE(sharedEditorFont().family(), QStringLiteral("Arial"));
-    QCOMPARE(sharedEditorFont().pointSize(), 12);
+    QCOMPARE(again.window().commands().editorFont().family(), QStringLiteral("Arial"));
+    QCOMPARE(again.window().commands().editorFont().pointSize(), 12);
     QVERIFY(again.trigger(QStringLiteral("actFileNew")));
     QCOMPARE(shownFont(again.control(0)).family(), QStringLiteral("Arial"));
 }
@@ -176,11 +174,11 @@ void TestViewOptions::cancelledFontChangesNothing()
     MainWindowFixture app;
     QVERIFY(app.trigger(QStringLiteral("actFileNew")));
     const QFont before = shownFont(app.control(0));
-    const QFont stored = sharedEditorFont();
+    const QFont stored = app.window().commands().editorFont();
     app.prompts.fonts.push_back(std::nullopt);
     QVERIFY(app.trigger(QStringLiteral("vwFont")));
     QCOMPARE(shownFont(app.control(0)), before);
-    QCOMPARE(sharedEditorFont(), stored);
+    QCOMPARE(app.window().commands().editorFont(), stored);
 }
 
 // A stored family that the system does not know would draw overlapping letters: the editors
@@ -197,7 +195,7 @@ void TestViewOptions::missingFontIsReplacedByTheFixedFont()
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     {
         MainWindowFixture app({}, ini);
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.css"), "p {}\r\n")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.css"), "p {}\r\n")));
         QCOMPARE(shownFont(app.control(0)).family(), fixed.family());
         QCOMPARE(shownFont(app.control(0)).pointSize(), 11);
         app.prompts.fonts.push_back(std::nullopt);

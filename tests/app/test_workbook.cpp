@@ -2,10 +2,9 @@
 
 #include "MainWindowFixture.h"
 #include "TestMain.h"
-#include "app/SharedState.h"
-#include "app/dmCommands.h"
-#include "editor/SynEdit.h"
-#include "editor/uHighlighterProcs.h"
+#include "app/Commands.h"
+#include "editor/EditorWidget.h"
+#include "editor/HighlighterInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +16,6 @@
 class TestWorkbook : public QObject {
     Q_OBJECT
 private slots:
-    void init() { WorkPath.clear(); }
 
     void commandLineFilesOpenInOrder()
     {
@@ -35,15 +33,15 @@ private slots:
         QCOMPARE(app.tabTitle(1), QStringLiteral("b.css"));
         QCOMPARE(app.tabTitle(2), QStringLiteral("c.txt"));
         QCOMPARE(app.currentTab(), 2);
-        QCOMPARE(EditorFactory->EditorCount(), 3);
-        QCOMPARE(EditorFactory->EditorAt(0)->GetFileName(), files.at(0));
+        QCOMPARE(app.window().documents().count(), 3);
+        QCOMPARE(app.window().documents().at(0)->fileName(), files.at(0));
     }
 
     void noDocumentDisablesDocumentCommands()
     {
         MainWindowFixture app;
         QCOMPARE(app.documentCount(), 0);
-        QVERIFY(!ActiveEditor);
+        QVERIFY(!app.window().documents().active());
         for (const char *name : {"actFileSave", "actFileSaveAs", "actFileClose", "actFileCloseAll", "actFileSaveAll",
                                  "actEditCut", "actEditCopy", "actEditPaste", "actEditDelete", "actEditUndo",
                                  "actEditRedo", "actEditSelectAll", "actSearchFind", "actSearchFindNext",
@@ -75,8 +73,8 @@ private slots:
         QVERIFY(QDir().mkpath(app.path(QStringLiteral("sub"))));
         QVERIFY(QFile::link(first, app.path(QStringLiteral("link.htm"))));
         QVERIFY(QFile::link(app.folder.path(), app.path(QStringLiteral("linked"))));
-        QVERIFY(app.window().OpenDocument(first));
-        QVERIFY(app.window().OpenDocument(second));
+        QVERIFY(app.window().openDocument(first));
+        QVERIFY(app.window().openDocument(second));
         QCOMPARE(app.currentTab(), 1);
 
         app.prompts.openNames.push_back(app.path(name));
@@ -115,21 +113,21 @@ private slots:
         app.trigger(QStringLiteral("actFileNew"));
         app.trigger(QStringLiteral("actFileNew"));
         app.focusDocument(0);
-        QCOMPARE(ActiveEditor.get(), static_cast<IEditor *>(app.document(0)));
-        QCOMPARE(ActiveFileActions.get(), static_cast<IFileActions *>(app.document(0)));
+        QCOMPARE(app.window().documents().active().get(), static_cast<Document *>(app.document(0)));
+        QCOMPARE(app.window().documents().active().get(), static_cast<Document *>(app.document(0)));
         app.focusDocument(1);
-        QCOMPARE(ActiveEditor.get(), static_cast<IEditor *>(app.document(1)));
-        QCOMPARE(ActiveSearchActions.get(), static_cast<ISearchActions *>(app.document(1)));
+        QCOMPARE(app.window().documents().active().get(), static_cast<Document *>(app.document(1)));
+        QCOMPARE(app.window().documents().active().get(), static_cast<Document *>(app.document(1)));
         // Deactivating the first document leaves the second one's references alone.
-        app.form(0)->SetActive(false);
-        QCOMPARE(ActiveEditor.get(), static_cast<IEditor *>(app.document(1)));
+        app.form(0)->setActive(false);
+        QCOMPARE(app.window().documents().active().get(), static_cast<Document *>(app.document(1)));
         // Closing the only remaining tabs leaves no active document.
         app.trigger(QStringLiteral("actFileClose"));
         app.focusDocument(0);
         app.trigger(QStringLiteral("actFileClose"));
         QCOMPARE(app.documentCount(), 0);
-        QVERIFY(!ActiveEditor);
-        QVERIFY(!ActiveEditActions);
+        QVERIFY(!app.window().documents().active());
+        QVERIFY(!app.window().documents().active());
     }
 
     void saveAllNeedsTwoDocuments()
@@ -153,14 +151,14 @@ private slots:
         // A new document has no highlighter: the dialog offers all files only.
         QCOMPARE(app.prompts.saveRequests.at(0).filter, QStringLiteral("Wszystkie pliki (*.*)|*.*|"));
         QCOMPARE(app.prompts.saveRequests.at(0).defaultSuffix, QStringLiteral("htm"));
-        QCOMPARE(app.document(0)->GetFileName(), app.path(QStringLiteral("page.htm")));
+        QCOMPARE(app.document(0)->fileName(), app.path(QStringLiteral("page.htm")));
         QCOMPARE(MainWindowFixture::readFile(app.path(QStringLiteral("page.htm"))), QByteArray("<p>tekst</p>\r\n"));
         QCOMPARE(app.tabTitle(0), QStringLiteral("page.htm (Win)"));
-        QVERIFY(app.form(0)->highlighter() == &Highlighter::Html());
-        QVERIFY(!app.document(0)->IsModified());
-        QCOMPARE(WorkPath, app.folder.path() + QLatin1Char('/'));
+        QVERIFY(app.form(0)->highlighter() == &Highlighter::html());
+        QVERIFY(!app.document(0)->isModified());
+        QCOMPARE(app.window().commands().workFolder(), app.folder.path() + QLatin1Char('/'));
         // The CSS highlighter offers only its own filter.
-        app.document(0)->SelectHighlighter(1);
+        app.document(0)->selectHighlighter(1);
         app.prompts.saveNames.push_back(std::nullopt);
         app.trigger(QStringLiteral("actFileSaveAs"));
         QCOMPARE(app.prompts.saveRequests.at(1).filter, QStringLiteral("Arkusze stylów (*.css)|*.css"));
@@ -180,13 +178,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, kind);
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(name, "text\r\n")));
+        QVERIFY(app.window().openDocument(app.writeFile(name, "text\r\n")));
         const HighlighterInfo *h = app.form(0)->highlighter();
         QCOMPARE(h ? h->kind : -1, kind);
         QCOMPARE(app.control(0)->lexer() != nullptr, kind != -1);
         // The menu choice overrides it; "Nie koloruj" removes it.
         QVERIFY(app.trigger(QStringLiteral("hgCSS")));
-        QVERIFY(app.form(0)->highlighter() == &Highlighter::Css());
+        QVERIFY(app.form(0)->highlighter() == &Highlighter::css());
         QVERIFY(app.trigger(QStringLiteral("hgNone")));
         QVERIFY(!app.form(0)->highlighter());
     }
@@ -206,7 +204,7 @@ private slots:
                                 "Chcesz teraz zapisać wprowadzone zmiany?"));
         QCOMPARE(app->prompts.askedDefaults.at(0), QMessageBox::Yes);
         QCOMPARE(app->documentCount(), 2);
-        QVERIFY(app->document(0)->IsModified() && app->document(1)->IsModified());
+        QVERIFY(app->document(0)->isModified() && app->document(1)->isModified());
         // No to both: the window closes and nothing is written.
         app->prompts.answers.push_back(QMessageBox::No);
         app->prompts.answers.push_back(QMessageBox::No);
@@ -233,14 +231,14 @@ private slots:
     {
         MainWindowFixture app;
         const QString file = app.writeFile(QStringLiteral("keep.htm"), "old contents\r\n");
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.control(0)->insert(QStringLiteral("new "));
-        app.document(0)->SetFileName(app.path(QStringLiteral("missing/keep.htm")));
+        app.document(0)->setFileName(app.path(QStringLiteral("missing/keep.htm")));
         QVERIFY(app.trigger(QStringLiteral("actFileSave")));
         QCOMPARE(app.prompts.toldTexts,
                  QStringList{QStringLiteral("Błąd zapisu|Nie można zapisać pliku „%1”.\r\n\r\nFolder „%2” nie istnieje.")
                                  .arg(app.path(QStringLiteral("missing/keep.htm")), app.path(QStringLiteral("missing")))});
-        QVERIFY(app.document(0)->IsModified());
+        QVERIFY(app.document(0)->isModified());
         QCOMPARE(MainWindowFixture::readFile(file), QByteArray("old contents\r\n"));
     }
 
@@ -281,21 +279,21 @@ private slots:
         if (opened.isEmpty())
             QVERIFY(app.trigger(QStringLiteral("actFileNew")));
         else
-            QVERIFY(app.window().OpenDocument(app.writeFile(opened, "<p>a</p>\r\n")));
+            QVERIFY(app.window().openDocument(app.writeFile(opened, "<p>a</p>\r\n")));
         app.focusDocument(0);
         app.control(0)->insert(QStringLiteral("<p>tekst</p>"));
-        const QString name = app.document(0)->GetFileName();
+        const QString name = app.document(0)->fileName();
         const QString title = app.tabTitle(0);
-        const int number = app.document(0)->UntitledNumber;
+        const int number = app.document(0)->untitledNumber();
         const HighlighterInfo *highlighter = app.form(0)->highlighter();
 
         app.prompts.saveNames.push_back(app.path(chosen));
         QVERIFY(app.trigger(QStringLiteral("actFileSaveAs")));
-        QCOMPARE(app.document(0)->GetFileName(), name);
+        QCOMPARE(app.document(0)->fileName(), name);
         QCOMPARE(app.tabTitle(0), title);
-        QCOMPARE(app.document(0)->UntitledNumber, number);
+        QCOMPARE(app.document(0)->untitledNumber(), number);
         QVERIFY(app.form(0)->highlighter() == highlighter);
-        QVERIFY(app.document(0)->IsModified());
+        QVERIFY(app.document(0)->isModified());
         QCOMPARE(app.prompts.toldTexts, QStringList{message.arg(app.path(named))});
         // The document's untitled number stays taken.
         QVERIFY(app.trigger(QStringLiteral("actFileNew")));
@@ -317,7 +315,7 @@ private slots:
         app.prompts.openNames.push_back(app.path(QStringLiteral("nowy.htm")));
         QVERIFY(app.trigger(QStringLiteral("actFileOpen")));
         QCOMPARE(app.documentCount(), 1);
-        QCOMPARE(app.document(0)->GetFileName(), app.path(QStringLiteral("nowy.htm")));
+        QCOMPARE(app.document(0)->fileName(), app.path(QStringLiteral("nowy.htm")));
     }
 
     void unreadableFileLeavesNoTab()
@@ -325,14 +323,14 @@ private slots:
         MainWindowFixture app;
         const QString folder = app.path(QStringLiteral("sub.htm"));
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(!app.window().OpenDocument(folder));
+        QVERIFY(!app.window().openDocument(folder));
         MainWindowFixture::settle();
         QCOMPARE(app.documentCount(), 0);
         QCOMPARE(app.prompts.toldTexts.size(), 1);
         QVERIFY(app.prompts.toldTexts.at(0).startsWith(QStringLiteral("Błąd odczytu|Nie można otworzyć pliku „")));
         // A missing file opens as an empty document that carries its name.
         const QString missing = app.path(QStringLiteral("new.htm"));
-        QVERIFY(app.window().OpenDocument(missing));
+        QVERIFY(app.window().openDocument(missing));
         QCOMPARE(app.documentCount(), 1);
         QCOMPARE(app.tabTitle(0), QStringLiteral("new.htm"));
         app.control(0)->insert(QStringLiteral("x"));
@@ -381,7 +379,7 @@ private slots:
             MainWindowFixture::settle();
             QCOMPARE(app.documentCount(), 0);
             QCOMPARE(app.prompts.toldTexts, QStringList{told});
-            QCOMPARE(CommandsDataModule->RecentFileCount(), 0);
+            QCOMPARE(app.window().commands().recentFileCount(), 0);
         }
         {
             // The files after it on the command line are not opened.
@@ -421,10 +419,10 @@ private slots:
         QFETCH(QByteArray, saved);
         MainWindowFixture app;
         const QString file = app.writeFile(QStringLiteral("doc.htm"), bytes);
-        QVERIFY(app.window().OpenDocument(file));
-        QVERIFY(!app.document(0)->IsModified());
+        QVERIFY(app.window().openDocument(file));
+        QVERIFY(!app.document(0)->isModified());
         QCOMPARE(app.form(0)->text().utf8().count('\0'), bytes.count('\0'));
-        app.form(0)->SaveOrSaveAs();
+        app.form(0)->saveOrSaveAs();
         QCOMPARE(MainWindowFixture::readFile(file), saved);
     }
 
@@ -436,10 +434,10 @@ private slots:
             line[i] = '\xb9'; // not UTF-8: read as Windows-1250
         line += "\n";
         const QString file = app.writeFile(QStringLiteral("long.txt"), line);
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         MainWindowFixture::settle();
         QCOMPARE(app.control(0)->lines(), 1);
-        QVERIFY(app.form(0)->SaveOrSaveAs());
+        QVERIFY(app.form(0)->saveOrSaveAs());
         QVERIFY(MainWindowFixture::readFile(file) == line);
     }
 

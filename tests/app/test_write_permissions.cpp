@@ -83,7 +83,7 @@ int TestWritePermissions::unprivilegedStep(const QString &step, const QStringLis
 {
     if (step == QLatin1String("saveDocument") && !arguments.isEmpty()) {
         MainWindowFixture app;
-        if (!app.window().OpenDocument(arguments.at(0)))
+        if (!app.window().openDocument(arguments.at(0)))
             return 3;
         app.focusDocument(0);
         // Under a size limit, a text that needs more room than the file has.
@@ -95,7 +95,7 @@ int TestWritePermissions::unprivilegedStep(const QString &step, const QStringLis
             return 4;
         limit.reset();
         reportMessages(app.prompts);
-        reportFromStep(app.document(0)->IsModified() ? QStringLiteral("modified") : QStringLiteral("saved"));
+        reportFromStep(app.document(0)->isModified() ? QStringLiteral("modified") : QStringLiteral("saved"));
         return 0;
     }
     if (step == QLatin1String("closeWindow") && !arguments.isEmpty()) {

@@ -2,15 +2,15 @@
 // buttons, input boxes wide enough for their titles, and the font dialog's sample box.
 #include "TestMain.h"
 
-#include "app/StandardDialogs.h"
-#include "dialogs/AddGraph.h"
-#include "dialogs/AddLink.h"
-#include "dialogs/dlgConfirmReplace.h"
-#include "dialogs/dlgReplaceText.h"
-#include "dialogs/dlgSearchText.h"
-#include "encoding/Convert.h"
+#include "dialogs/StandardDialogs.h"
+#include "dialogs/ImageDialog.h"
+#include "dialogs/LinkDialog.h"
+#include "dialogs/ReplaceQuestion.h"
+#include "dialogs/ReplaceDialog.h"
+#include "dialogs/SearchDialog.h"
+#include "dialogs/CodePageDialog.h"
 #include "integration/VersionInfo.h"
-#include "integration/frmAbout.h"
+#include "integration/AboutDialog.h"
 
 #include <QCheckBox>
 #include <QFontDialog>
@@ -19,11 +19,10 @@
 #include <QLineEdit>
 #include <functional>
 
-// A dialog to look at; the program's single-instance dialogs are lent, not given.
+// A dialog to look at.
 using DialogMaker = std::function<std::shared_ptr<QDialog>()>;
 template <typename Dialog>
 DialogMaker made() { return [] { return std::shared_ptr<QDialog>(new Dialog); }; }
-inline std::shared_ptr<QDialog> lent(QDialog &dialog) { return std::shared_ptr<QDialog>(&dialog, [](QDialog *) {}); }
 Q_DECLARE_METATYPE(DialogMaker)
 
 class TestDialogWindows : public QObject {
@@ -43,17 +42,16 @@ void TestDialogWindows::fixedSizeDialogsHaveNoMinimizeOrMaximize_data()
         return std::shared_ptr<QDialog>(makeInputDialog(nullptr, QStringLiteral("Przejdź do linii"),
                                                         QStringLiteral("Podaj numer linii:"), QStringLiteral("1")));
     });
-    QTest::newRow("code page") << made<TfrmConvert>();
-    QTest::newRow("search") << made<TTextSearchDialog>();
-    QTest::newRow("replace") << made<TTextReplaceDialog>();
-    QTest::newRow("confirm replace") << made<TConfirmReplaceDialog>();
-    // The image and link dialogs live as long as the window that owns them.
+    QTest::newRow("code page") << made<CodePageDialog>();
+    QTest::newRow("search") << made<SearchDialog>();
+    QTest::newRow("replace") << made<ReplaceDialog>();
+    QTest::newRow("confirm replace") << made<ReplaceQuestion>();
+    QTest::newRow("image") << made<ImageDialog>();
+    QTest::newRow("link") << made<LinkDialog>();
     static QWidget *const owner = new QWidget;
-    QTest::newRow("image") << DialogMaker([] { return lent(TAddGraphForm::instance(owner)); });
-    QTest::newRow("link") << DialogMaker([] { return lent(TAddLinkForm::instance(owner)); });
     QTest::newRow("about") << DialogMaker([] {
-        static TVersionInfo *const version = new TVersionInfo(owner);
-        return std::shared_ptr<QDialog>(new TAboutForm(*version, nullptr));
+        static VersionInfo *const version = new VersionInfo(owner);
+        return std::shared_ptr<QDialog>(new AboutDialog(*version, nullptr));
     });
 }
 

@@ -7,11 +7,12 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
-#include "app/Icons.h"
-#include "dialogs/AddGraph.h"
-#include "dialogs/AddLink.h"
+#include "app/IdleUpdates.h"
+#include "dialogs/Icons.h"
+#include "dialogs/ImageDialog.h"
+#include "dialogs/LinkDialog.h"
 #include "dialogs/PicturePreview.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +25,7 @@
 
 namespace {
 
-struct Document {
+struct EditedPage {
     MainWindowFixture &app;
 
     SciText text() const { return app.form(0)->text(); }
@@ -39,7 +40,7 @@ struct Document {
     // Presses a key in the document, as a user does after the idle-time updates.
     void press(Qt::Key key) const
     {
-        IdleHooks::runNow();
+        IdleUpdates::runNow();
         QTest::keyClick(app.control(0), key, Qt::ControlModifier);
         MainWindowFixture::settle();
     }
@@ -47,10 +48,10 @@ struct Document {
 };
 
 // A main window with one document: index.htm saved in the fixture's folder, or untitled.
-void OpenDocument(MainWindowFixture &app, bool titled)
+void openDocument(MainWindowFixture &app, bool titled)
 {
     if (titled)
-        app.window().OpenDocument(app.writeFile(QStringLiteral("index.htm"), QByteArray()));
+        app.window().openDocument(app.writeFile(QStringLiteral("index.htm"), QByteArray()));
     else
         app.trigger(QStringLiteral("actFileNew"));
     app.focusDocument(0);
@@ -85,33 +86,34 @@ private slots:
 void TestImageLinkDialogs::imageDialogByKeyWritesTheTag()
 {
     MainWindowFixture app;
-    OpenDocument(app, true);
-    Document doc{app};
+    openDocument(app, true);
+    EditedPage doc{app};
     doc.set(QStringLiteral("Oto Mapa miasta"), 4, 8);
     bool inspected = false;
-    app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
+    app.prompts.dialogs.push_back(afterChecks([&](QDialog &dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Wstaw grafikę"));
-        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"})
-            QVERIFY2(Child<QLineEdit>(dialog, name), name);
-        QVERIFY(Child<QPushButton>(dialog, "WinButton1"));
-        QVERIFY(Child<QGroupBox>(dialog, "GroupBox1"));
-        QVERIFY(Child<TPicturePreview>(dialog, "AdvPicture1"));
-        QCOMPARE(Child<QPushButton>(dialog, "Button1")->text(), QStringLiteral("&Wstaw"));
-        QCOMPARE(Child<QPushButton>(dialog, "Button2")->text(), QStringLiteral("&Anuluj"));
-        QCOMPARE(Items(Child<QComboBox>(dialog, "ComboBox1")),
+        for (const char *name : {"fileNameField", "altField", "widthField", "heightField", "verticalSpaceField",
+                                 "horizontalSpaceField", "borderField"})
+            QVERIFY2(findControl<QLineEdit>(dialog, name), name);
+        QVERIFY(findControl<QPushButton>(dialog, "browseButton"));
+        QVERIFY(findControl<QGroupBox>(dialog, "attributesGroup"));
+        QVERIFY(findControl<PicturePreview>(dialog, "preview"));
+        QCOMPARE(findControl<QPushButton>(dialog, "insertButton")->text(), QStringLiteral("&Wstaw"));
+        QCOMPARE(findControl<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("&Anuluj"));
+        QCOMPARE(itemsOf(findControl<QComboBox>(dialog, "alignmentBox")),
                  QStringList({"left", "center", "right", "top", "middle", "bottom", "baseline", "texttop", ""}));
-        QVERIFY(!Child<QComboBox>(dialog, "ComboBox1")->isEditable());
-        QVERIFY(Child<QCheckBox>(dialog, "CheckBox1")->isChecked());
-        QCOMPARE(Text(dialog, "Edit2"), QStringLiteral("Mapa"));
-        QCOMPARE(Text(dialog, "Edit7"), QStringLiteral("0"));
-        QCOMPARE(Text(dialog, "Edit1"), QString());
-        QCOMPARE(Child<QComboBox>(dialog, "ComboBox1")->currentIndex(), -1);
-        QCOMPARE(dialog.focusWidget(), Child<QLineEdit>(dialog, "Edit1"));
+        QVERIFY(!findControl<QComboBox>(dialog, "alignmentBox")->isEditable());
+        QVERIFY(findControl<QCheckBox>(dialog, "slashesBox")->isChecked());
+        QCOMPARE(fieldText(dialog, "altField"), QStringLiteral("Mapa"));
+        QCOMPARE(fieldText(dialog, "borderField"), QStringLiteral("0"));
+        QCOMPARE(fieldText(dialog, "fileNameField"), QString());
+        QCOMPARE(findControl<QComboBox>(dialog, "alignmentBox")->currentIndex(), -1);
+        QCOMPARE(dialog.focusWidget(), findControl<QLineEdit>(dialog, "fileNameField"));
         inspected = true;
-        Type(dialog, "Edit1", QStringLiteral("img\\mapa.png"));
-        Type(dialog, "Edit7", QStringLiteral("007"));
-        Type(dialog, "Edit6", QStringLiteral("5"));
-        Child<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(0);
+        fillField(dialog, "fileNameField", QStringLiteral("img\\mapa.png"));
+        fillField(dialog, "borderField", QStringLiteral("007"));
+        fillField(dialog, "horizontalSpaceField", QStringLiteral("5"));
+        findControl<QComboBox>(dialog, "alignmentBox")->setCurrentIndex(0);
     }));
     doc.press(Qt::Key_G);
     QVERIFY(inspected);
@@ -124,20 +126,20 @@ void TestImageLinkDialogs::imageDialogByKeyWritesTheTag()
 void TestImageLinkDialogs::imageDialogCancelAndEscChangeNothing()
 {
     MainWindowFixture app;
-    OpenDocument(app, true);
-    Document doc{app};
+    openDocument(app, true);
+    EditedPage doc{app};
     doc.set(QStringLiteral("abc"), 0, 3);
     app.prompts.dialogs.push_back([](QDialog &dialog) {
-        Type(dialog, "Edit1", QStringLiteral("a.gif"));
-        Child<QPushButton>(dialog, "Button2")->click();
+        fillField(dialog, "fileNameField", QStringLiteral("a.gif"));
+        findControl<QPushButton>(dialog, "cancelButton")->click();
         return dialog.result();
     });
     QVERIFY(app.trigger(QStringLiteral("htmImage")));
     bool closedByEsc = false;
     app.prompts.dialogs.push_back([&](QDialog &dialog) {
         dialog.show();
-        Type(dialog, "Edit1", QStringLiteral("a.gif"));
-        QTest::keyClick(Child<QLineEdit>(dialog, "Edit1"), Qt::Key_Escape);
+        fillField(dialog, "fileNameField", QStringLiteral("a.gif"));
+        QTest::keyClick(findControl<QLineEdit>(dialog, "fileNameField"), Qt::Key_Escape);
         closedByEsc = !dialog.isVisible();
         return dialog.result();
     });
@@ -151,8 +153,8 @@ void TestImageLinkDialogs::imageDialogCancelAndEscChangeNothing()
     // Enter in a field confirms with "&Wstaw".
     app.prompts.dialogs.push_back([](QDialog &dialog) {
         dialog.show();
-        Type(dialog, "Edit1", QStringLiteral("a.gif"));
-        QTest::keyClick(Child<QLineEdit>(dialog, "Edit1"), Qt::Key_Return);
+        fillField(dialog, "fileNameField", QStringLiteral("a.gif"));
+        QTest::keyClick(findControl<QLineEdit>(dialog, "fileNameField"), Qt::Key_Return);
         return dialog.isVisible() ? -1 : dialog.result();
     });
     doc.press(Qt::Key_G);
@@ -163,25 +165,26 @@ void TestImageLinkDialogs::imageDialogCancelAndEscChangeNothing()
 void TestImageLinkDialogs::imageDialogResetsItsFieldsAndKeepsTheSlashOption()
 {
     MainWindowFixture app;
-    OpenDocument(app, false);
-    Document doc{app};
+    openDocument(app, false);
+    EditedPage doc{app};
     app.prompts.dialogs.push_back([](QDialog &dialog) {
-        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"})
-            Type(dialog, name, QStringLiteral("9"));
-        Child<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(2);
-        Child<QCheckBox>(dialog, "CheckBox1")->setChecked(false);
+        for (const char *name : {"fileNameField", "altField", "widthField", "heightField", "verticalSpaceField",
+                                 "horizontalSpaceField", "borderField"})
+            fillField(dialog, name, QStringLiteral("9"));
+        findControl<QComboBox>(dialog, "alignmentBox")->setCurrentIndex(2);
+        findControl<QCheckBox>(dialog, "slashesBox")->setChecked(false);
         return int(QDialog::Rejected);
     });
     doc.press(Qt::Key_G);
     bool reset = false;
-    app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
-        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"})
-            QCOMPARE(Text(dialog, name), QString());
-        QCOMPARE(Text(dialog, "Edit7"), QStringLiteral("0"));
-        QCOMPARE(Child<QComboBox>(dialog, "ComboBox1")->currentIndex(), -1);
-        QVERIFY(!Child<QCheckBox>(dialog, "CheckBox1")->isChecked());
+    app.prompts.dialogs.push_back(afterChecks([&](QDialog &dialog) {
+        for (const char *name : {"fileNameField", "altField", "widthField", "heightField", "verticalSpaceField", "horizontalSpaceField"})
+            QCOMPARE(fieldText(dialog, name), QString());
+        QCOMPARE(fieldText(dialog, "borderField"), QStringLiteral("0"));
+        QCOMPARE(findControl<QComboBox>(dialog, "alignmentBox")->currentIndex(), -1);
+        QVERIFY(!findControl<QCheckBox>(dialog, "slashesBox")->isChecked());
         reset = true;
-        Type(dialog, "Edit1", QStringLiteral("C:\\img\\a.gif"));
+        fillField(dialog, "fileNameField", QStringLiteral("C:\\img\\a.gif"));
     }));
     doc.press(Qt::Key_G);
     QVERIFY(reset);
@@ -191,23 +194,23 @@ void TestImageLinkDialogs::imageDialogResetsItsFieldsAndKeepsTheSlashOption()
 void TestImageLinkDialogs::linkDialogByKeyWritesTheElement()
 {
     MainWindowFixture app;
-    OpenDocument(app, true);
-    Document doc{app};
+    openDocument(app, true);
+    EditedPage doc{app};
     bool inspected = false;
-    app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
+    app.prompts.dialogs.push_back(afterChecks([&](QDialog &dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Wstaw odnośnik"));
-        for (const char *name : {"Edit1", "Edit2"})
-            QVERIFY2(Child<QLineEdit>(dialog, name), name);
-        QVERIFY(Child<QPushButton>(dialog, "WinButton1"));
-        QVERIFY(Child<QComboBox>(dialog, "ComboBox1")->isEditable());
-        QCOMPARE(Items(Child<QComboBox>(dialog, "ComboBox1")), QStringList({"http://", "ftp://", "mailto:"}));
-        QCOMPARE(Items(Child<QComboBox>(dialog, "ComboBox2")), QStringList({"_blank", "_parent", "_top", "_self", ""}));
-        QVERIFY(Child<QCheckBox>(dialog, "CheckBox1")->isChecked());
-        QCOMPARE(Text(dialog, "ComboBox1"), QStringLiteral("http://"));
-        QCOMPARE(Child<QComboBox>(dialog, "ComboBox1")->lineEdit()->selectedText(), QStringLiteral("http://"));
-        QCOMPARE(dialog.focusWidget(), Child<QComboBox>(dialog, "ComboBox1"));
-        QCOMPARE(Text(dialog, "Edit1"), QString());
-        QCOMPARE(Text(dialog, "ComboBox2"), QString());
+        for (const char *name : {"linkTextField", "hintField"})
+            QVERIFY2(findControl<QLineEdit>(dialog, name), name);
+        QVERIFY(findControl<QPushButton>(dialog, "browseButton"));
+        QVERIFY(findControl<QComboBox>(dialog, "targetField")->isEditable());
+        QCOMPARE(itemsOf(findControl<QComboBox>(dialog, "targetField")), QStringList({"http://", "ftp://", "mailto:"}));
+        QCOMPARE(itemsOf(findControl<QComboBox>(dialog, "windowField")), QStringList({"_blank", "_parent", "_top", "_self", ""}));
+        QVERIFY(findControl<QCheckBox>(dialog, "slashesBox")->isChecked());
+        QCOMPARE(fieldText(dialog, "targetField"), QStringLiteral("http://"));
+        QCOMPARE(findControl<QComboBox>(dialog, "targetField")->lineEdit()->selectedText(), QStringLiteral("http://"));
+        QCOMPARE(dialog.focusWidget(), findControl<QComboBox>(dialog, "targetField"));
+        QCOMPARE(fieldText(dialog, "linkTextField"), QString());
+        QCOMPARE(fieldText(dialog, "windowField"), QString());
         inspected = true;
     }));
     doc.press(Qt::Key_M);
@@ -215,11 +218,11 @@ void TestImageLinkDialogs::linkDialogByKeyWritesTheElement()
     QCOMPARE(doc.content(), QStringLiteral("<A HREF=\"http://\"></A>"));
 
     doc.set(QStringLiteral("Idź na Stronę główną."), 7, 20);
-    app.prompts.dialogs.push_back(Checked([](QDialog &dialog) {
-        QCOMPARE(Text(dialog, "Edit1"), QStringLiteral("Stronę główną"));
-        Type(dialog, "ComboBox1", QStringLiteral("pl\\o_nas.htm"));
-        Type(dialog, "Edit2", QStringLiteral("O nas"));
-        Type(dialog, "ComboBox2", QStringLiteral("_blank"));
+    app.prompts.dialogs.push_back(afterChecks([](QDialog &dialog) {
+        QCOMPARE(fieldText(dialog, "linkTextField"), QStringLiteral("Stronę główną"));
+        fillField(dialog, "targetField", QStringLiteral("pl\\o_nas.htm"));
+        fillField(dialog, "hintField", QStringLiteral("O nas"));
+        fillField(dialog, "windowField", QStringLiteral("_blank"));
     }));
     doc.press(Qt::Key_M);
     QCOMPARE(doc.content(),
@@ -231,15 +234,15 @@ void TestImageLinkDialogs::linkDialogByKeyWritesTheElement()
     doc.set(QStringLiteral("abc"), 0, 3);
     QStringList listed;
     app.prompts.dialogs.push_back([](QDialog &dialog) {
-        Type(dialog, "ComboBox1", QStringLiteral("nowy.htm"));
-        Child<QPushButton>(dialog, "Button2")->click();
+        fillField(dialog, "targetField", QStringLiteral("nowy.htm"));
+        findControl<QPushButton>(dialog, "cancelButton")->click();
         return dialog.result();
     });
     bool closedByEsc = false;
     app.prompts.dialogs.push_back([&](QDialog &dialog) {
-        listed = Items(Child<QComboBox>(dialog, "ComboBox1"));
+        listed = itemsOf(findControl<QComboBox>(dialog, "targetField"));
         dialog.show();
-        QTest::keyClick(Child<QComboBox>(dialog, "ComboBox1")->lineEdit(), Qt::Key_Escape);
+        QTest::keyClick(findControl<QComboBox>(dialog, "targetField")->lineEdit(), Qt::Key_Escape);
         closedByEsc = !dialog.isVisible();
         return dialog.result();
     });
@@ -254,13 +257,13 @@ void TestImageLinkDialogs::linkDialogByKeyWritesTheElement()
 void TestImageLinkDialogs::linkDialogProposesAMailLink()
 {
     MainWindowFixture app;
-    OpenDocument(app, false);
-    Document doc{app};
+    openDocument(app, false);
+    EditedPage doc{app};
     const QString sentence = QStringLiteral("Pisz na jan@example.pl, odpowiem");
     doc.set(sentence, 0, sentence.size());
-    app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
-        QCOMPARE(Text(dialog, "ComboBox1"), QStringLiteral("mailto:") + sentence);
-        QCOMPARE(Text(dialog, "Edit1"), sentence);
+    app.prompts.dialogs.push_back(afterChecks([&](QDialog &dialog) {
+        QCOMPARE(fieldText(dialog, "targetField"), QStringLiteral("mailto:") + sentence);
+        QCOMPARE(fieldText(dialog, "linkTextField"), sentence);
     }));
     doc.press(Qt::Key_M);
     QCOMPARE(doc.content(), QStringLiteral(R"(<A HREF="mailto:%1">%1</A>)").arg(sentence));
@@ -269,21 +272,21 @@ void TestImageLinkDialogs::linkDialogProposesAMailLink()
 void TestImageLinkDialogs::linkDialogKeepsSelectedTextWhole()
 {
     MainWindowFixture app;
-    OpenDocument(app, false);
-    Document doc{app};
+    openDocument(app, false);
+    EditedPage doc{app};
     // Lines, Polish letters, a character beyond 16 bits, and more than a line edit's
     // usual limit of 32767 characters.
     const QString selected = QStringLiteral("Zażółć\r\ngęślą \U0001F600 jaźń\r\n") + QString(40000, u'x');
     doc.set(selected, 0, selected.size() + 1);
     app.prompts.dialogs.push_back([](QDialog &dialog) {
-        Type(dialog, "ComboBox1", QStringLiteral("a.htm"));
-        return ClickInsert(dialog);
+        fillField(dialog, "targetField", QStringLiteral("a.htm"));
+        return clickInsert(dialog);
     });
     doc.press(Qt::Key_M);
     QCOMPARE(doc.content(), QStringLiteral(R"(<A HREF="a.htm">)") + selected + QStringLiteral("</A>"));
     // The image dialog takes the selection whole as its alternative text too.
     doc.set(selected, 0, selected.size() + 1);
-    app.prompts.dialogs.push_back(ClickInsert);
+    app.prompts.dialogs.push_back(clickInsert);
     doc.press(Qt::Key_G);
     QCOMPARE(doc.content(), QStringLiteral(R"(<IMG SRC="" ALT=")") + selected + QStringLiteral("\">"));
 }
@@ -291,28 +294,28 @@ void TestImageLinkDialogs::linkDialogKeepsSelectedTextWhole()
 void TestImageLinkDialogs::linkDialogListsEachTargetOnce()
 {
     MainWindowFixture app;
-    OpenDocument(app, false);
-    Document doc{app};
+    openDocument(app, false);
+    EditedPage doc{app};
     for (const QString &target : {QStringLiteral("index.htm"), QStringLiteral("index.htm"),
                                   QStringLiteral("INDEX.HTM"), QStringLiteral("Żółw.htm")}) {
         app.prompts.dialogs.push_back([target](QDialog &dialog) {
-            Type(dialog, "ComboBox1", target);
-            return ClickInsert(dialog);
+            fillField(dialog, "targetField", target);
+            return clickInsert(dialog);
         });
         doc.press(Qt::Key_M);
     }
     // The slash option keeps its state; unticked, backslashes stay.
     app.prompts.dialogs.push_back([](QDialog &dialog) {
-        Child<QCheckBox>(dialog, "CheckBox1")->setChecked(false);
-        Type(dialog, "ComboBox1", QStringLiteral("pl\\a.htm"));
-        return ClickInsert(dialog);
+        findControl<QCheckBox>(dialog, "slashesBox")->setChecked(false);
+        fillField(dialog, "targetField", QStringLiteral("pl\\a.htm"));
+        return clickInsert(dialog);
     });
     doc.press(Qt::Key_M);
     QStringList listed;
     bool stillUnticked = false;
     app.prompts.dialogs.push_back([&](QDialog &dialog) {
-        listed = Items(Child<QComboBox>(dialog, "ComboBox1"));
-        stillUnticked = !Child<QCheckBox>(dialog, "CheckBox1")->isChecked();
+        listed = itemsOf(findControl<QComboBox>(dialog, "targetField"));
+        stillUnticked = !findControl<QCheckBox>(dialog, "slashesBox")->isChecked();
         return int(QDialog::Rejected);
     });
     doc.press(Qt::Key_M);
@@ -324,18 +327,18 @@ void TestImageLinkDialogs::linkDialogListsEachTargetOnce()
 void TestImageLinkDialogs::linkDialogBrowseNamesFilesRelatively()
 {
     MainWindowFixture app;
-    OpenDocument(app, true);
-    Document doc{app};
+    openDocument(app, true);
+    EditedPage doc{app};
     QDir(app.folder.path()).mkpath(QStringLiteral("pl"));
     const QString existing = app.writeFile(QStringLiteral("pl/o nas.htm"), "<P>");
     const QString missing = app.path(QStringLiteral("pl/nowa.htm"));
     QStringList targets;
     for (const QString &chosen : {existing, missing}) {
         app.prompts.openNames.push_back(chosen);
-        app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
-            Child<QPushButton>(dialog, "WinButton1")->click();
-            targets << Text(dialog, "ComboBox1");
-        }, Cancelled));
+        app.prompts.dialogs.push_back(afterChecks([&](QDialog &dialog) {
+            findControl<QPushButton>(dialog, "browseButton")->click();
+            targets << fieldText(dialog, "targetField");
+        }, cancelled));
         doc.press(Qt::Key_M);
     }
     // Written as URL paths: the space of "o nas.htm" as %20.
@@ -346,10 +349,10 @@ void TestImageLinkDialogs::linkDialogBrowseNamesFilesRelatively()
 
     // A cancelled file dialog leaves the target as it was.
     app.prompts.openNames.push_back(std::nullopt);
-    app.prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
-        Child<QPushButton>(dialog, "WinButton1")->click();
-        targets << Text(dialog, "ComboBox1");
-    }, Cancelled));
+    app.prompts.dialogs.push_back(afterChecks([&](QDialog &dialog) {
+        findControl<QPushButton>(dialog, "browseButton")->click();
+        targets << fieldText(dialog, "targetField");
+    }, cancelled));
     doc.press(Qt::Key_M);
     QCOMPARE(targets.last(), QStringLiteral("http://"));
     QVERIFY(app.prompts.unexpected.isEmpty());
@@ -358,8 +361,8 @@ void TestImageLinkDialogs::linkDialogBrowseNamesFilesRelatively()
 void TestImageLinkDialogs::dialogsEscapeWhatTheyWrite()
 {
     MainWindowFixture app;
-    OpenDocument(app, true);
-    Document doc{app};
+    openDocument(app, true);
+    EditedPage doc{app};
     QDir(app.folder.path()).mkpath(QStringLiteral("img"));
     const QString picture = app.path(QStringLiteral(R"(img/my logo #1 "q" 100%.png)"));
     QImage image(3, 2, QImage::Format_RGB32);
@@ -369,9 +372,9 @@ void TestImageLinkDialogs::dialogsEscapeWhatTheyWrite()
     // A picture chosen with "&Przeglądaj..." and a selected text with quotes.
     doc.set(QStringLiteral(R"(Logo firmy "Łąka" & syn)"), 0, 23);
     app.prompts.openNames.push_back(picture);
-    app.prompts.dialogs.push_back(Checked([](QDialog &dialog) {
-        Child<QPushButton>(dialog, "WinButton1")->click();
-        QCOMPARE(Text(dialog, "Edit1"), QStringLiteral("img/my%20logo%20%231%20%22q%22%20100%25.png"));
+    app.prompts.dialogs.push_back(afterChecks([](QDialog &dialog) {
+        findControl<QPushButton>(dialog, "browseButton")->click();
+        QCOMPARE(fieldText(dialog, "fileNameField"), QStringLiteral("img/my%20logo%20%231%20%22q%22%20100%25.png"));
     }));
     doc.press(Qt::Key_G);
     QCOMPARE(doc.content(), QStringLiteral(R"(<IMG SRC="img/my%20logo%20%231%20%22q%22%20100%25.png" WIDTH="3" )"
@@ -379,10 +382,10 @@ void TestImageLinkDialogs::dialogsEscapeWhatTheyWrite()
 
     // Typed values keep their references; the link text stays mark-up of its own.
     doc.set(QStringLiteral("<B>Kontakt</B>"), 0, 14);
-    app.prompts.dialogs.push_back(Checked([](QDialog &dialog) {
-        Type(dialog, "ComboBox1", QStringLiteral(R"(kontakt.php?a=1&b="2")"));
-        Type(dialog, "Edit2", QStringLiteral(R"(Przejdź do "Kontakt" &oacute;)"));
-        Type(dialog, "ComboBox2", QStringLiteral("okno\"1"));
+    app.prompts.dialogs.push_back(afterChecks([](QDialog &dialog) {
+        fillField(dialog, "targetField", QStringLiteral(R"(kontakt.php?a=1&b="2")"));
+        fillField(dialog, "hintField", QStringLiteral(R"(Przejdź do "Kontakt" &oacute;)"));
+        fillField(dialog, "windowField", QStringLiteral("okno\"1"));
     }));
     doc.press(Qt::Key_M);
     QCOMPARE(doc.content(), QStringLiteral(R"(<A HREF="kontakt.php?a=1&amp;b=&quot;2&quot;" )"
@@ -400,22 +403,22 @@ void TestImageLinkDialogs::enterInAnyFieldConfirmsWhatItShows_data()
     QTest::addColumn<QString>("inserted");
 
     const int link = Qt::Key_M, image = Qt::Key_G;
-    QTest::newRow("link: proposed mail target") << link << "jan@example.pl" << "ComboBox1" << ""
+    QTest::newRow("link: proposed mail target") << link << "jan@example.pl" << "targetField" << ""
                                                 << R"(<A HREF="mailto:jan@example.pl">jan@example.pl</A>)";
-    QTest::newRow("link: proposed http target") << link << "" << "ComboBox1" << "" << R"(<A HREF="http://"></A>)";
-    QTest::newRow("link: typed target") << link << "abc" << "ComboBox1" << "a.htm" << R"(<A HREF="a.htm">abc</A>)";
-    QTest::newRow("link: link text") << link << "abc" << "Edit1" << "d" << R"(<A HREF="http://">abcd</A>)";
-    QTest::newRow("link: hint") << link << "abc" << "Edit2" << "O" << R"(<A HREF="http://" ALT="O">abc</A>)";
+    QTest::newRow("link: proposed http target") << link << "" << "targetField" << "" << R"(<A HREF="http://"></A>)";
+    QTest::newRow("link: typed target") << link << "abc" << "targetField" << "a.htm" << R"(<A HREF="a.htm">abc</A>)";
+    QTest::newRow("link: link text") << link << "abc" << "linkTextField" << "d" << R"(<A HREF="http://">abcd</A>)";
+    QTest::newRow("link: hint") << link << "abc" << "hintField" << "O" << R"(<A HREF="http://" ALT="O">abc</A>)";
     QTest::newRow("link: window completed from its list")
-        << link << "abc" << "ComboBox2" << "_b" << R"(<A HREF="http://" TARGET="_blank">abc</A>)";
-    QTest::newRow("image: file name") << image << "Mapa" << "Edit1" << "a.gif" << R"(<IMG SRC="a.gif" ALT="Mapa">)";
-    QTest::newRow("image: description") << image << "Mapa" << "Edit2" << "!" << R"(<IMG SRC="" ALT="Mapa!">)";
-    QTest::newRow("image: width") << image << "" << "Edit3" << "5" << R"(<IMG SRC="" WIDTH="5">)";
-    QTest::newRow("image: height") << image << "" << "Edit4" << "6" << R"(<IMG SRC="" HEIGHT="6">)";
-    QTest::newRow("image: vertical spacing") << image << "" << "Edit5" << "7" << R"(<IMG SRC="" VSPACE="7">)";
-    QTest::newRow("image: horizontal spacing") << image << "" << "Edit6" << "8" << R"(<IMG SRC="" HSPACE="8">)";
-    QTest::newRow("image: border") << image << "" << "Edit7" << "2" << R"(<IMG SRC="" BORDER="2">)";
-    QTest::newRow("image: alignment") << image << "" << "ComboBox1" << "" << R"(<IMG SRC="">)";
+        << link << "abc" << "windowField" << "_b" << R"(<A HREF="http://" TARGET="_blank">abc</A>)";
+    QTest::newRow("image: file name") << image << "Mapa" << "fileNameField" << "a.gif" << R"(<IMG SRC="a.gif" ALT="Mapa">)";
+    QTest::newRow("image: description") << image << "Mapa" << "altField" << "!" << R"(<IMG SRC="" ALT="Mapa!">)";
+    QTest::newRow("image: width") << image << "" << "widthField" << "5" << R"(<IMG SRC="" WIDTH="5">)";
+    QTest::newRow("image: height") << image << "" << "heightField" << "6" << R"(<IMG SRC="" HEIGHT="6">)";
+    QTest::newRow("image: vertical spacing") << image << "" << "verticalSpaceField" << "7" << R"(<IMG SRC="" VSPACE="7">)";
+    QTest::newRow("image: horizontal spacing") << image << "" << "horizontalSpaceField" << "8" << R"(<IMG SRC="" HSPACE="8">)";
+    QTest::newRow("image: border") << image << "" << "borderField" << "2" << R"(<IMG SRC="" BORDER="2">)";
+    QTest::newRow("image: alignment") << image << "" << "alignmentBox" << "" << R"(<IMG SRC="">)";
 }
 
 // The dialog opened by its key; the user types into a field and presses Enter there once.
@@ -427,15 +430,15 @@ void TestImageLinkDialogs::enterInAnyFieldConfirmsWhatItShows()
     QFETCH(QString, typed);
     QFETCH(QString, inserted);
     MainWindowFixture app;
-    OpenDocument(app, false);
-    Document doc{app};
+    openDocument(app, false);
+    EditedPage doc{app};
     doc.set(selection, 0, selection.size());
     bool closedByEnter = false;
     app.prompts.dialogs.push_back([&](QDialog &dialog) {
         dialog.show();
         // Active, so that the fields get focus events and completion runs as typed.
         QApplication::setActiveWindow(&dialog);
-        Child<QWidget>(dialog, field.toLatin1().constData())->setFocus();
+        findControl<QWidget>(dialog, field.toLatin1().constData())->setFocus();
         QTest::keyClicks(dialog.focusWidget(), typed);
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
         closedByEnter = !dialog.isVisible();
@@ -457,7 +460,7 @@ void TestImageLinkDialogs::commandsHaveTheirMenuAndToolbarPlaces()
         inMenu << action->objectName();
     QVERIFY(inMenu.join(u' ').contains(QStringLiteral("htmArchon htmLink htmImage htmColor")));
     QStringList onBar;
-    for (QAction *action : app.window().toolBar(QStringLiteral("ToolBar2"))->actions())
+    for (QAction *action : app.window().toolBar(QStringLiteral("htmlToolBar"))->actions())
         onBar << action->objectName();
     QVERIFY(onBar.join(u' ').startsWith(QStringLiteral("htmArchon htmLink htmImage htmColor")));
     for (const char *name : {"htmImage", "htmLink"}) {
@@ -471,13 +474,13 @@ void TestImageLinkDialogs::commandsHaveTheirMenuAndToolbarPlaces()
     QCOMPARE(app.window().action(QStringLiteral("htmLink"))->toolTip(), QStringLiteral("Wstaw odnośnik"));
 
     // The menu item opens the dialog too.
-    OpenDocument(app, false);
-    Document doc{app};
+    openDocument(app, false);
+    EditedPage doc{app};
     app.prompts.dialogs.push_back([](QDialog &dialog) {
-        Type(dialog, "Edit1", QStringLiteral("x.png"));
-        return ClickInsert(dialog);
+        fillField(dialog, "fileNameField", QStringLiteral("x.png"));
+        return clickInsert(dialog);
     });
-    IdleHooks::runNow();
+    IdleUpdates::runNow();
     QAction *item = nullptr;
     for (QAction *action : insertTag->actions())
         if (action->objectName() == QLatin1String("htmImage"))

@@ -2,15 +2,17 @@
 // and on the toolbar; the code it puts into the document as one undoable step, saved with
 // the document's line breaks; Anuluj; and the state kept from one opening to the next.
 #include "MainWindowFixture.h"
+#include "TableDialogControls.h"
 #include "TestMain.h"
 
 #include "app/ActionList.h"
-#include "app/Icons.h"
-#include "dialogs/AddTable.h"
+#include "app/IdleUpdates.h"
+#include "dialogs/Icons.h"
+#include "dialogs/TableDialog.h"
 #include "dialogs/CodeView.h"
 #include "dialogs/TableGridModel.h"
 #include "dialogs/TableGridView.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -22,6 +24,8 @@
 #include <QToolButton>
 
 namespace {
+
+using namespace tableControls;
 
 QString content(MainWindowFixture &app) { return app.form(0)->text().text(); }
 
@@ -42,7 +46,7 @@ private slots:
         QCOMPARE(command->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
         QVERIFY(!command->icon().isNull());
         QVERIFY(app.window().menuNamed(QStringLiteral("mTable"))->actions().contains(command));
-        const QList<QAction *> tools = app.window().toolBar(QStringLiteral("ToolBar2"))->actions();
+        const QList<QAction *> tools = app.window().toolBar(QStringLiteral("htmlToolBar"))->actions();
         QCOMPARE(tools.indexOf(command) + 1, tools.indexOf(app.window().action(QStringLiteral("htmTable"))));
         // Without a document there is nowhere to put a table.
         QVERIFY(!app.isEnabled(QStringLiteral("htmImportTable")));
@@ -52,26 +56,26 @@ private slots:
     {
         MainWindowFixture app;
         const QString page = app.writeFile(QStringLiteral("strona.html"), "<P>stary tekst</P>\r\n");
-        QVERIFY(app.window().OpenDocument(page));
+        QVERIFY(app.window().openDocument(page));
         app.focusDocument(0);
         SciText text = app.form(0)->text();
         text.setSelectionStart(3);
         text.setSelectionEnd(14); // "stary tekst"
         QString shownCode;
         app.prompts.dialogs.push_back([&shownCode](QDialog &dialog) {
-            auto &table = static_cast<TImportTableForm &>(dialog);
-            for (const char *name : {"Memo1", "Memo2", "StringGrid1", "ToolButton1", "PageControl1", "Button1", "Button4",
-                                     "SpinEdit4", "SpinEdit5", "CheckBox6"})
+            auto &table = static_cast<TableDialog &>(dialog);
+            for (const char *name : {"importText", "codeView", "tableGrid", "importButton", "tabs", "insertButton", "cancelButton",
+                                     "rowsField", "columnsField", "mergeEmptyBox"})
                 if (!dialog.findChild<QWidget *>(QString::fromLatin1(name)))
                     return int(QDialog::Rejected);
-            table.Memo1->setPlainText(QStringLiteral("Łódź\t1\nGdańsk\t2"));
-            table.ToolButton1->click();
-            table.PageControl1->setCurrentIndex(1);
-            shownCode = table.Memo2->code();
-            table.Button1->click();
+            importText(table)->setPlainText(QStringLiteral("Łódź\t1\nGdańsk\t2"));
+            importButton(table)->click();
+            tabs(table)->setCurrentIndex(1);
+            shownCode = codeView(table)->code();
+            insertButton(table)->click();
             return dialog.result();
         });
-        IdleHooks::runNow();
+        IdleUpdates::runNow();
         QTest::keyClick(app.control(0), Qt::Key_Y, Qt::ControlModifier);
         MainWindowFixture::settle();
         QVERIFY(app.prompts.dialogs.empty());
@@ -99,28 +103,28 @@ private slots:
         QDialog *first = nullptr;
         app.prompts.dialogs.push_back([&first](QDialog &dialog) {
             first = &dialog;
-            auto &table = static_cast<TImportTableForm &>(dialog);
-            table.Memo1->setPlainText(QStringLiteral("a;b;c"));
-            table.RadioButton2->setChecked(true);
-            table.ToolButton1->click();
-            table.StringGrid1->setColumnWidth(1, 120);
-            table.CheckBox6->setChecked(true);
-            table.Button4->click();
+            auto &table = static_cast<TableDialog &>(dialog);
+            importText(table)->setPlainText(QStringLiteral("a;b;c"));
+            semicolonSeparator(table)->setChecked(true);
+            importButton(table)->click();
+            tableGrid(table)->setColumnWidth(1, 120);
+            mergeEmptyBox(table)->setChecked(true);
+            cancelButton(table)->click();
             return dialog.result();
         });
-        IdleHooks::runNow();
+        IdleUpdates::runNow();
         QTest::keyClick(app.control(0), Qt::Key_Y, Qt::ControlModifier);
         MainWindowFixture::settle();
         QCOMPARE(content(app), QStringLiteral("abc"));
-        QVERIFY(!app.document(0)->IsModified());
+        QVERIFY(!app.document(0)->isModified());
 
         QStringList seen;
         app.prompts.dialogs.push_back([&](QDialog &dialog) {
-            auto &table = static_cast<TImportTableForm &>(dialog);
-            seen << table.Memo1->toPlainText() << table.gridModel()->texts().text(2, 0).toString()
-                 << QString::number(table.StringGrid1->columnWidth(1)) << (table.CheckBox6->isChecked() ? "on" : "off")
+            auto &table = static_cast<TableDialog &>(dialog);
+            seen << importText(table)->toPlainText() << table.gridModel()->texts().text(2, 0).toString()
+                 << QString::number(tableGrid(table)->columnWidth(1)) << (mergeEmptyBox(table)->isChecked() ? "on" : "off")
                  << (&dialog == first ? "same" : "another");
-            table.Button4->click();
+            cancelButton(table)->click();
             return dialog.result();
         });
         QMenu *tables = app.window().menuNamed(QStringLiteral("mTable"));

@@ -7,7 +7,7 @@
 #include "ScriptedPrompts.h"
 #include "TestMain.h"
 
-#include "dialogs/AddGraph.h"
+#include "dialogs/ImageDialog.h"
 #include "dialogs/FileDialogPicturePreview.h"
 #include "dialogs/PicturePreview.h"
 
@@ -77,22 +77,22 @@ void TestPictureFiles::imageDialogPreviewsAndMeasuresPictures()
         QVERIFY2(WritePicture(picture, format, width.toInt(), height.toInt()), qPrintable(picture));
     }
 
-    TAddGraphForm form;
+    ImageDialog form;
     prompts.openNames.push_back(picture);
     QString source, alt;
     QSize previewSize;
     QWidget *focused = nullptr;
-    prompts.dialogs.push_back(Checked([&](QDialog &dialog) {
-        Child<QPushButton>(dialog, "WinButton1")->click();
-        QCOMPARE(Text(dialog, "Edit3"), width);
-        QCOMPARE(Text(dialog, "Edit4"), height);
-        previewSize = Child<TPicturePreview>(dialog, "AdvPicture1")->pictureSize();
+    prompts.dialogs.push_back(afterChecks([&](QDialog &dialog) {
+        findControl<QPushButton>(dialog, "browseButton")->click();
+        QCOMPARE(fieldText(dialog, "widthField"), width);
+        QCOMPARE(fieldText(dialog, "heightField"), height);
+        previewSize = findControl<PicturePreview>(dialog, "preview")->pictureSize();
         focused = dialog.focusWidget();
     }));
-    const std::optional<QString> tag = form.Execute(QStringLiteral("Opis"), site + QStringLiteral("/index.htm"));
+    const std::optional<QString> tag = form.askForMarkup(QStringLiteral("Opis"), site + QStringLiteral("/index.htm"));
     QVERIFY(tag);
     QCOMPARE(previewSize, width.isEmpty() ? QSize(0, 0) : QSize(width.toInt(), height.toInt()));
-    QCOMPARE(focused, form.Edit2);
+    QCOMPARE(focused, findControl<QLineEdit>(form, "altField"));
     const QString sizes = width.isEmpty() ? QString()
                                           : QStringLiteral(R"( WIDTH="%1" HEIGHT="%2")").arg(width, height);
     // The name is written as a URL path: spaces as %20.
@@ -113,24 +113,24 @@ void TestPictureFiles::pictureDialogStartsWhereExpectedAndListsTheFormats()
     QTemporaryDir folder;
     const QString picture = folder.filePath(QStringLiteral("zdjęcia/mały obrazek.png"));
     QVERIFY(WritePicture(picture, "png", 3, 2));
-    const auto browse = [](QDialog &dialog) { Child<QPushButton>(dialog, "WinButton1")->click(); };
+    const auto browse = [](QDialog &dialog) { findControl<QPushButton>(dialog, "browseButton")->click(); };
 
     // For an untitled document the picture keeps its full name.
-    TAddGraphForm form;
+    ImageDialog form;
     prompts.openNames.push_back(picture);
-    prompts.dialogs.push_back(Checked(browse));
-    QCOMPARE(form.Execute(QString(), QString()),
+    prompts.dialogs.push_back(afterChecks(browse));
+    QCOMPARE(form.askForMarkup(QString(), QString()),
              QStringLiteral(R"(<IMG SRC="%1" WIDTH="3" HEIGHT="2">)").arg(QString(picture).replace(QLatin1Char(' '), QStringLiteral("%20"))));
     QCOMPARE(prompts.openRequests.at(0).folder, QString());
     // The next time it starts where the last picture was chosen.
     prompts.openNames.push_back(std::nullopt);
-    prompts.dialogs.push_back(Checked(browse, Cancelled));
-    QVERIFY(!form.Execute(QString(), QString()));
+    prompts.dialogs.push_back(afterChecks(browse, cancelled));
+    QVERIFY(!form.askForMarkup(QString(), QString()));
     QCOMPARE(prompts.openRequests.at(1).folder, folder.filePath(QStringLiteral("zdjęcia")));
     // A titled document's own folder comes first.
     prompts.openNames.push_back(std::nullopt);
-    prompts.dialogs.push_back(Checked(browse, Cancelled));
-    QVERIFY(!form.Execute(QString(), QStringLiteral("/www/pl/index.htm")));
+    prompts.dialogs.push_back(afterChecks(browse, cancelled));
+    QVERIFY(!form.askForMarkup(QString(), QStringLiteral("/www/pl/index.htm")));
     QCOMPARE(prompts.openRequests.at(2).folder, QStringLiteral("/www/pl"));
 
     // The formats of old, then those of today's pages, then everything.
@@ -150,7 +150,7 @@ void TestPictureFiles::previewDrawsFromTheTopLeftAtNaturalSize()
     QTemporaryDir folder;
     const QString picture = folder.filePath(QStringLiteral("maly.png"));
     QVERIFY(WritePicture(picture, "png", 40, 30));
-    TPicturePreview preview;
+    PicturePreview preview;
     preview.setFixedSize(233, 273);
     QVERIFY(preview.loadFromFile(picture));
     const QImage shown = preview.grab().toImage();
@@ -180,7 +180,7 @@ void TestPictureFiles::pictureFileDialogShowsThePictureUnderTheCursor()
 
     QFileDialog dialog(nullptr, QString(), folder.path());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    AddPicturePreview(dialog);
+    addPicturePreview(dialog);
     auto *picture = dialog.findChild<QLabel *>(QStringLiteral("picturePreview"));
     auto *size = dialog.findChild<QLabel *>(QStringLiteral("picturePreviewSize"));
     QVERIFY(picture && size);
@@ -197,10 +197,10 @@ void TestPictureFiles::pictureFileDialogShowsThePictureUnderTheCursor()
 
     // The image dialog writes the turned photo's size as a browser shows it.
     ScriptedPrompts prompts;
-    TAddGraphForm form;
-    form.ShowPicture(turned);
-    QCOMPARE(form.Edit3->text(), QStringLiteral("20"));
-    QCOMPARE(form.Edit4->text(), QStringLiteral("80"));
+    ImageDialog form;
+    form.showPicture(turned);
+    QCOMPARE(findControl<QLineEdit>(form, "widthField")->text(), QStringLiteral("20"));
+    QCOMPARE(findControl<QLineEdit>(form, "heightField")->text(), QStringLiteral("80"));
 }
 
 VYN_TEST_MAIN(TestPictureFiles)

@@ -1,12 +1,14 @@
 // The search, replace and confirmation dialogs: their controls, how they load and store the
 // shared settings, the history update on OK, and where the confirmation is placed.
+#include "FindControl.h"
 #include "TestMain.h"
 
 #include "dialogs/ConfirmReplacePlacement.h"
+#include "dialogs/LastSearch.h"
 #include "dialogs/SearchHistory.h"
-#include "dialogs/dlgConfirmReplace.h"
-#include "dialogs/dlgReplaceText.h"
-#include "dialogs/dlgSearchText.h"
+#include "dialogs/ReplaceQuestion.h"
+#include "dialogs/ReplaceDialog.h"
+#include "dialogs/SearchDialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -42,10 +44,10 @@ QStringList items(const QComboBox *box)
 // back only when confirmed (as the editor does).
 void useSearchDialog(LastSearch &state, const QString &typed, bool confirm)
 {
-    TTextSearchDialog dialog;
+    SearchDialog dialog;
     dialog.loadFrom(state);
-    dialog.cbSearchText->setEditText(typed);
-    (confirm ? dialog.btnOK : dialog.btnCancel)->click();
+    findControl<QComboBox>(dialog, "searchTextBox")->setEditText(typed);
+    findControl<QPushButton>(dialog, confirm ? "okButton" : "cancelButton")->click();
     QCOMPARE(dialog.result(), confirm ? int(QDialog::Accepted) : int(QDialog::Rejected));
     if (dialog.result() == QDialog::Accepted)
         dialog.storeInto(state);
@@ -53,11 +55,11 @@ void useSearchDialog(LastSearch &state, const QString &typed, bool confirm)
 
 void useReplaceDialog(LastSearch &state, const QString &search, const QString &replacement)
 {
-    TTextReplaceDialog dialog;
+    ReplaceDialog dialog;
     dialog.loadFrom(state);
-    dialog.cbSearchText->setEditText(search);
-    dialog.cbReplaceText->setEditText(replacement);
-    dialog.btnOK->click();
+    findControl<QComboBox>(dialog, "searchTextBox")->setEditText(search);
+    findControl<QComboBox>(dialog, "replaceTextBox")->setEditText(replacement);
+    findControl<QPushButton>(dialog, "okButton")->click();
     dialog.storeInto(state);
 }
 
@@ -77,17 +79,17 @@ private slots:
                 QTest::newRow((QByteArray(kind) + name).constData()) << replace << QString::fromLatin1(name)
                                                                      << QString::fromUtf8(text);
             };
-            row("Label1", "&Znajdź:");
-            row("gbSearchOptions", "Ustawienia");
-            row("cbSearchCaseSensitive", "Wielkość &liter");
-            row("cbSearchWholeWords", "Tylko &całe słowa");
-            row("cbSearchFromCursor", "Od pozycji &kursora");
-            row("cbSearchSelectedOnly", "&Tylko zaznaczenie");
-            row("rgSearchDirection", "Kierunek");
-            row("btnOK", "OK");
-            row("btnCancel", "Anuluj");
+            row("searchTextLabel", "&Znajdź:");
+            row("optionsGroup", "Ustawienia");
+            row("matchCaseBox", "Wielkość &liter");
+            row("wholeWordsBox", "Tylko &całe słowa");
+            row("fromCursorBox", "Od pozycji &kursora");
+            row("selectionOnlyBox", "&Tylko zaznaczenie");
+            row("directionGroup", "Kierunek");
+            row("okButton", "OK");
+            row("cancelButton", "Anuluj");
             if (replace)
-                row("Label2", "Za&stąp:");
+                row("replaceTextLabel", "Za&stąp:");
         }
     }
     void controls()
@@ -95,7 +97,7 @@ private slots:
         QFETCH(bool, replace);
         QFETCH(QString, name);
         QFETCH(QString, text);
-        std::unique_ptr<TTextSearchDialog> dialog(replace ? new TTextReplaceDialog : new TTextSearchDialog);
+        std::unique_ptr<SearchDialog> dialog(replace ? new ReplaceDialog : new SearchDialog);
         auto *widget = dialog->findChild<QWidget *>(name);
         QVERIFY2(widget, qPrintable(name));
         QCOMPARE(textOf(widget), text);
@@ -103,32 +105,37 @@ private slots:
 
     void dialogShape()
     {
-        TTextSearchDialog search;
-        TTextReplaceDialog replace;
+        SearchDialog search;
+        ReplaceDialog replace;
         QCOMPARE(search.windowTitle(), QStringLiteral("Znajdź tekst"));
         QCOMPARE(replace.windowTitle(), QStringLiteral("Znajdź i zastąp tekst"));
-        QVERIFY(!search.findChild<QComboBox *>(QStringLiteral("cbReplaceText")));
-        for (TTextSearchDialog *dialog : {static_cast<TTextSearchDialog *>(&search), static_cast<TTextSearchDialog *>(&replace)}) {
+        QVERIFY(!search.findChild<QComboBox *>(QStringLiteral("replaceTextBox")));
+        for (SearchDialog *dialog : {static_cast<SearchDialog *>(&search), static_cast<SearchDialog *>(&replace)}) {
             dialog->show();
-            QVERIFY(dialog->cbSearchText->isEditable());
-            QVERIFY(dialog->btnOK->isDefault());
-            QCOMPARE(dialog->Label1->buddy(), dialog->cbSearchText);
+            auto *text = findControl<QComboBox>(*dialog, "searchTextBox");
+            QVERIFY(text->isEditable());
+            QVERIFY(findControl<QPushButton>(*dialog, "okButton")->isDefault());
+            QCOMPARE(findControl<QLabel>(*dialog, "searchTextLabel")->buddy(), text);
             // Fixed size: the window cannot be resized.
             QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
             // Direction items in their order.
-            auto radios = dialog->rgSearchDirection->findChildren<QRadioButton *>();
+            auto radios = findControl<QGroupBox>(*dialog, "directionGroup")->findChildren<QRadioButton *>();
             QCOMPARE(radios.size(), 2);
-            QCOMPARE(dialog->rbSearchForward->text(), QStringLiteral("&Naprzód"));
-            QCOMPARE(dialog->rbSearchBackward->text(), QStringLiteral("&Wstecz"));
-            QVERIFY(dialog->rbSearchForward->y() < dialog->rbSearchBackward->y());
+            auto *forward = findControl<QRadioButton>(*dialog, "forwardButton");
+            auto *backward = findControl<QRadioButton>(*dialog, "backwardButton");
+            QCOMPARE(forward->text(), QStringLiteral("&Naprzód"));
+            QCOMPARE(backward->text(), QStringLiteral("&Wstecz"));
+            QVERIFY(forward->y() < backward->y());
             dialog->hide();
         }
         // The replacement row sits below the search text; the options moved down for it.
-        QCOMPARE(replace.Label2->buddy(), replace.cbReplaceText);
-        QVERIFY(replace.cbReplaceText->isEditable());
-        QVERIFY(replace.cbReplaceText->mapTo(&replace, QPoint()).y() > replace.cbSearchText->mapTo(&replace, QPoint()).y());
-        QVERIFY(replace.gbSearchOptions->y() > replace.cbReplaceText->mapTo(&replace, QPoint()).y());
-        QVERIFY(replace.gbSearchOptions->y() > search.gbSearchOptions->y());
+        auto *replacement = findControl<QComboBox>(replace, "replaceTextBox");
+        const int replacementY = replacement->mapTo(&replace, QPoint()).y();
+        QCOMPARE(findControl<QLabel>(replace, "replaceTextLabel")->buddy(), replacement);
+        QVERIFY(replacement->isEditable());
+        QVERIFY(replacementY > findControl<QComboBox>(replace, "searchTextBox")->mapTo(&replace, QPoint()).y());
+        QVERIFY(findControl<QGroupBox>(replace, "optionsGroup")->y() > replacementY);
+        QVERIFY(findControl<QGroupBox>(replace, "optionsGroup")->y() > findControl<QGroupBox>(search, "optionsGroup")->y());
     }
 
     void loadAndStoreEverySetting_data()
@@ -141,40 +148,40 @@ private slots:
     {
         QFETCH(int, flags);
         LastSearch in;
-        in.Backwards = flags & 1;
-        in.MatchCase = flags & 2;
-        in.FromCaret = flags & 4;
-        in.SelectionOnly = flags & 8;
-        in.WholeWords = flags & 16;
-        in.Text = QStringLiteral("<td>");
-        in.TextHistory = QStringLiteral("<td>\r\nŁódź\r\nabc");
-        in.Replacement = QStringLiteral("<TD>");
-        in.ReplacementHistory = QStringLiteral("<TD>\r\nx");
+        in.backwards = flags & 1;
+        in.matchCase = flags & 2;
+        in.fromCaret = flags & 4;
+        in.selectionOnly = flags & 8;
+        in.wholeWords = flags & 16;
+        in.text = QStringLiteral("<td>");
+        in.textHistory = QStringLiteral("<td>\r\nŁódź\r\nabc");
+        in.replacement = QStringLiteral("<TD>");
+        in.replacementHistory = QStringLiteral("<TD>\r\nx");
 
-        TTextReplaceDialog dialog;
+        ReplaceDialog dialog;
         dialog.loadFrom(in);
-        QCOMPARE(dialog.rbSearchBackward->isChecked(), in.Backwards);
-        QCOMPARE(dialog.rbSearchForward->isChecked(), !in.Backwards);
-        QCOMPARE(dialog.cbSearchCaseSensitive->isChecked(), in.MatchCase);
-        QCOMPARE(dialog.cbSearchFromCursor->isChecked(), in.FromCaret);
-        QCOMPARE(dialog.cbSearchSelectedOnly->isChecked(), in.SelectionOnly);
-        QCOMPARE(dialog.cbSearchWholeWords->isChecked(), in.WholeWords);
-        QCOMPARE(dialog.cbSearchText->currentText(), in.Text);
-        QCOMPARE(items(dialog.cbSearchText), (QStringList{"<td>", "Łódź", "abc"}));
-        QCOMPARE(dialog.cbReplaceText->currentText(), in.Replacement);
-        QCOMPARE(items(dialog.cbReplaceText), (QStringList{"<TD>", "x"}));
+        QCOMPARE(findControl<QRadioButton>(dialog, "backwardButton")->isChecked(), in.backwards);
+        QCOMPARE(findControl<QRadioButton>(dialog, "forwardButton")->isChecked(), !in.backwards);
+        QCOMPARE(findControl<QCheckBox>(dialog, "matchCaseBox")->isChecked(), in.matchCase);
+        QCOMPARE(findControl<QCheckBox>(dialog, "fromCursorBox")->isChecked(), in.fromCaret);
+        QCOMPARE(findControl<QCheckBox>(dialog, "selectionOnlyBox")->isChecked(), in.selectionOnly);
+        QCOMPARE(findControl<QCheckBox>(dialog, "wholeWordsBox")->isChecked(), in.wholeWords);
+        QCOMPARE(findControl<QComboBox>(dialog, "searchTextBox")->currentText(), in.text);
+        QCOMPARE(items(findControl<QComboBox>(dialog, "searchTextBox")), (QStringList{"<td>", "Łódź", "abc"}));
+        QCOMPARE(findControl<QComboBox>(dialog, "replaceTextBox")->currentText(), in.replacement);
+        QCOMPARE(items(findControl<QComboBox>(dialog, "replaceTextBox")), (QStringList{"<TD>", "x"}));
 
         LastSearch out;
         dialog.storeInto(out);
-        QCOMPARE(out.Backwards, in.Backwards);
-        QCOMPARE(out.MatchCase, in.MatchCase);
-        QCOMPARE(out.FromCaret, in.FromCaret);
-        QCOMPARE(out.SelectionOnly, in.SelectionOnly);
-        QCOMPARE(out.WholeWords, in.WholeWords);
-        QCOMPARE(out.Text, in.Text);
-        QCOMPARE(out.TextHistory, in.TextHistory);
-        QCOMPARE(out.Replacement, in.Replacement);
-        QCOMPARE(out.ReplacementHistory, in.ReplacementHistory);
+        QCOMPARE(out.backwards, in.backwards);
+        QCOMPARE(out.matchCase, in.matchCase);
+        QCOMPARE(out.fromCaret, in.fromCaret);
+        QCOMPARE(out.selectionOnly, in.selectionOnly);
+        QCOMPARE(out.wholeWords, in.wholeWords);
+        QCOMPARE(out.text, in.text);
+        QCOMPARE(out.textHistory, in.textHistory);
+        QCOMPARE(out.replacement, in.replacement);
+        QCOMPARE(out.replacementHistory, in.replacementHistory);
     }
 
     void historyAfterOk()
@@ -183,24 +190,24 @@ private slots:
         useSearchDialog(state, QStringLiteral("XYZ"), true);
         useSearchDialog(state, QStringLiteral("abc"), true);
         useSearchDialog(state, QStringLiteral("xyz"), true);
-        QCOMPARE(state.Text, QStringLiteral("xyz"));
-        QCOMPARE(state.TextHistory, QStringLiteral("xyz\r\nabc"));
+        QCOMPARE(state.text, QStringLiteral("xyz"));
+        QCOMPARE(state.textHistory, QStringLiteral("xyz\r\nabc"));
 
         // Cancel changes nothing; an empty text stores the options but no history entry.
         useSearchDialog(state, QStringLiteral("never"), false);
-        QCOMPARE(state.TextHistory, QStringLiteral("xyz\r\nabc"));
-        QCOMPARE(state.Text, QStringLiteral("xyz"));
+        QCOMPARE(state.textHistory, QStringLiteral("xyz\r\nabc"));
+        QCOMPARE(state.text, QStringLiteral("xyz"));
         {
-            TTextSearchDialog dialog;
+            SearchDialog dialog;
             dialog.loadFrom(state);
-            dialog.cbSearchText->setEditText(QString());
-            dialog.cbSearchWholeWords->setChecked(true);
-            dialog.btnOK->click();
+            findControl<QComboBox>(dialog, "searchTextBox")->setEditText(QString());
+            findControl<QCheckBox>(dialog, "wholeWordsBox")->setChecked(true);
+            findControl<QPushButton>(dialog, "okButton")->click();
             dialog.storeInto(state);
         }
-        QCOMPARE(state.Text, QString());
-        QVERIFY(state.WholeWords);
-        QCOMPARE(state.TextHistory, QStringLiteral("xyz\r\nabc"));
+        QCOMPARE(state.text, QString());
+        QVERIFY(state.wholeWords);
+        QCOMPARE(state.textHistory, QStringLiteral("xyz\r\nabc"));
     }
 
     void elevenSearchesKeepTen()
@@ -208,7 +215,7 @@ private slots:
         LastSearch state;
         for (int i = 1; i <= 11; ++i)
             useSearchDialog(state, QStringLiteral("text %1").arg(i), true);
-        const QStringList history = SearchHistory::split(state.TextHistory);
+        const QStringList history = SearchHistory::split(state.textHistory);
         QCOMPARE(history.size(), 10);
         QCOMPARE(history.first(), QStringLiteral("text 11"));
         QCOMPARE(history.last(), QStringLiteral("text 2"));
@@ -220,57 +227,57 @@ private slots:
         LastSearch state;
         useReplaceDialog(state, QStringLiteral("a"), QStringLiteral("Żółw"));
         useReplaceDialog(state, QStringLiteral("b"), QString());
-        QCOMPARE(state.Replacement, QString());
-        QCOMPARE(state.ReplacementHistory, QStringLiteral("Żółw"));
-        QCOMPARE(state.TextHistory, QStringLiteral("b\r\na"));
+        QCOMPARE(state.replacement, QString());
+        QCOMPARE(state.replacementHistory, QStringLiteral("Żółw"));
+        QCOMPARE(state.textHistory, QStringLiteral("b\r\na"));
         useReplaceDialog(state, QStringLiteral("c"), QStringLiteral("żÓŁW"));
-        QCOMPARE(state.Replacement, QStringLiteral("żÓŁW"));
-        QCOMPARE(state.ReplacementHistory, QStringLiteral("żÓŁW"));
+        QCOMPARE(state.replacement, QStringLiteral("żÓŁW"));
+        QCOMPARE(state.replacementHistory, QStringLiteral("żÓŁW"));
         // The search dialog leaves the replacement and its history alone.
         useSearchDialog(state, QStringLiteral("d"), true);
-        QCOMPARE(state.Replacement, QStringLiteral("żÓŁW"));
-        QCOMPARE(state.ReplacementHistory, QStringLiteral("żÓŁW"));
+        QCOMPARE(state.replacement, QStringLiteral("żÓŁW"));
+        QCOMPARE(state.replacementHistory, QStringLiteral("żÓŁW"));
     }
 
     void typingKeepsLetterCase()
     {
         // Completion from the history must not turn the typed xyz into XYZ.
         LastSearch state;
-        state.TextHistory = QStringLiteral("XYZ");
-        TTextSearchDialog dialog;
+        state.textHistory = QStringLiteral("XYZ");
+        SearchDialog dialog;
         dialog.loadFrom(state);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        dialog.cbSearchText->setFocus();
-        dialog.cbSearchText->lineEdit()->clear();
-        QTest::keyClicks(dialog.cbSearchText, QStringLiteral("xyz"));
-        QTest::keyClick(dialog.cbSearchText, Qt::Key_Return);
+        findControl<QComboBox>(dialog, "searchTextBox")->setFocus();
+        findControl<QComboBox>(dialog, "searchTextBox")->lineEdit()->clear();
+        QTest::keyClicks(findControl<QComboBox>(dialog, "searchTextBox"), QStringLiteral("xyz"));
+        QTest::keyClick(findControl<QComboBox>(dialog, "searchTextBox"), Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         dialog.storeInto(state);
-        QCOMPARE(state.Text, QStringLiteral("xyz"));
-        QCOMPARE(state.TextHistory, QStringLiteral("xyz"));
+        QCOMPARE(state.text, QStringLiteral("xyz"));
+        QCOMPARE(state.textHistory, QStringLiteral("xyz"));
     }
 
     void confirmationDialog()
     {
-        TConfirmReplaceDialog dialog;
+        ReplaceQuestion dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Potwierdź zamianę"));
         QCOMPARE(dialog.size(), QSize(397, 98));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-        QCOMPARE(dialog.btnReplace->text(), QStringLiteral("&Tak"));
-        QCOMPARE(dialog.btnSkip->text(), QStringLiteral("&Nie"));
-        QCOMPARE(dialog.btnCancel->text(), QStringLiteral("&Anuluj"));
-        QCOMPARE(dialog.btnReplaceAll->text(), QStringLiteral("Tak na &wszystkie"));
-        QVERIFY(dialog.btnReplace->isDefault());
-        QVERIFY(!dialog.Image1->pixmap().isNull());
-        QCOMPARE(dialog.lblConfirmation->size(), QSize(325, 44));
-        QVERIFY(dialog.lblConfirmation->wordWrap());
+        QCOMPARE(findControl<QPushButton>(dialog, "replaceButton")->text(), QStringLiteral("&Tak"));
+        QCOMPARE(findControl<QPushButton>(dialog, "skipButton")->text(), QStringLiteral("&Nie"));
+        QCOMPARE(findControl<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("&Anuluj"));
+        QCOMPARE(findControl<QPushButton>(dialog, "replaceAllButton")->text(), QStringLiteral("Tak na &wszystkie"));
+        QVERIFY(findControl<QPushButton>(dialog, "replaceButton")->isDefault());
+        QVERIFY(!findControl<QLabel>(dialog, "iconLabel")->pixmap().isNull());
+        QCOMPARE(findControl<QLabel>(dialog, "questionLabel")->size(), QSize(325, 44));
+        QVERIFY(findControl<QLabel>(dialog, "questionLabel")->wordWrap());
 
-        dialog.PositionNearMatch(QRect(0, 0, 1000, 800), 10, 20, 36, QStringLiteral("<b>Łódź</b>"));
-        QCOMPARE(dialog.lblConfirmation->text(),
+        dialog.positionNearMatch(QRect(0, 0, 1000, 800), 10, 20, 36, QStringLiteral("<b>Łódź</b>"));
+        QCOMPARE(findControl<QLabel>(dialog, "questionLabel")->text(),
                  QStringLiteral("Zastąpić znalezione wystąpienie \"<b>Łódź</b>\"?"));
         // Mark-up in the search text is shown as typed, not rendered.
-        QCOMPARE(dialog.lblConfirmation->textFormat(), Qt::PlainText);
+        QCOMPARE(findControl<QLabel>(dialog, "questionLabel")->textFormat(), Qt::PlainText);
         QCOMPARE(dialog.pos(), QPoint(10, 40));
     }
 
@@ -278,17 +285,17 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("result");
-        QTest::newRow("yes") << "btnReplace" << int(TConfirmReplaceDialog::Yes);
-        QTest::newRow("no") << "btnSkip" << int(TConfirmReplaceDialog::No);
-        QTest::newRow("cancel") << "btnCancel" << int(TConfirmReplaceDialog::Cancel);
-        QTest::newRow("yes to all") << "btnReplaceAll" << int(TConfirmReplaceDialog::YesToAll);
-        QTest::newRow("escape") << "" << int(TConfirmReplaceDialog::Cancel);
+        QTest::newRow("yes") << "replaceButton" << int(ReplaceQuestion::Yes);
+        QTest::newRow("no") << "skipButton" << int(ReplaceQuestion::No);
+        QTest::newRow("cancel") << "cancelButton" << int(ReplaceQuestion::Cancel);
+        QTest::newRow("yes to all") << "replaceAllButton" << int(ReplaceQuestion::YesToAll);
+        QTest::newRow("escape") << "" << int(ReplaceQuestion::Cancel);
     }
     void confirmationAnswers()
     {
         QFETCH(QString, button);
         QFETCH(int, result);
-        TConfirmReplaceDialog dialog;
+        ReplaceQuestion dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.setResult(-1);
@@ -352,15 +359,15 @@ private slots:
 
     void positionNearMatchMovesTheWindow()
     {
-        TConfirmReplaceDialog dialog;
+        ReplaceQuestion dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QRect editor(0, 0, 1200, 900);
-        dialog.PositionNearMatch(editor, 1100, 700, 716, QStringLiteral("x"));
+        dialog.positionNearMatch(editor, 1100, 700, 716, QStringLiteral("x"));
         const QSize frame = dialog.frameGeometry().size();
         QCOMPARE(dialog.pos(), QPoint(1200 - frame.width(), 700 - frame.height() - 4));
         QCOMPARE(dialog.size(), QSize(397, 98));
-        dialog.PositionNearMatch(editor, 30, 100, 116, QStringLiteral("x"));
+        dialog.positionNearMatch(editor, 30, 100, 116, QStringLiteral("x"));
         QCOMPARE(dialog.pos(), QPoint(30, 120));
     }
 };

@@ -56,7 +56,7 @@ SpanTable slowColSpans(const TableTexts &texts)
     for (int row = 0; row < texts.rowCount(); ++row) {
         int owner = -1;
         for (int column = 0; column < texts.columnCount(); ++column) {
-            if (!IsEmptyCell(texts.text(column, row))) {
+            if (!isEmptyCell(texts.text(column, row))) {
                 owner = column;
                 spans.at(column, row) = 1;
             } else if (owner < 0) {
@@ -119,7 +119,7 @@ TableTexts randomTexts(QRandomGenerator &random, int columns, int rows, int fill
 QString layoutFault(const TableDesign &table, const TableCodeOptions &codeOptions)
 {
     const TableTexts &texts = table.texts;
-    const HtmlTableLayout layout = readHtmlTableLayout(GenerateTableCode(table, codeOptions));
+    const HtmlTableLayout layout = readHtmlTableLayout(generateTableCode(table, codeOptions));
     if (!layout.fault.isEmpty())
         return layout.fault;
     if (layout.columns != texts.columnCount() || layout.rows != texts.rowCount())
@@ -130,9 +130,9 @@ QString layoutFault(const TableDesign &table, const TableCodeOptions &codeOption
             const QString text = texts.text(column, row).toString();
             const auto written = layout.cellTexts.constFind(QPoint(column, row));
             if (written == layout.cellTexts.cend()) {
-                if (!IsEmptyCell(text))
+                if (!isEmptyCell(text))
                     return QStringLiteral("\"%1\" not written in its place").arg(text);
-            } else if (*written != text && !(codeOptions.fill && IsEmptyCell(text) && *written == codeOptions.filler)) {
+            } else if (*written != text && !(codeOptions.fill && isEmptyCell(text) && *written == codeOptions.filler)) {
                 return QStringLiteral("\"%1\" where \"%2\" belongs").arg(*written, text);
             }
         }
@@ -166,7 +166,7 @@ private slots:
     {
         QFETCH(int, flags);
         QFETCH(QStringList, lines);
-        QCOMPARE(GenerateTableCode(design("a,b|c,d"), options(flags)), lines);
+        QCOMPARE(generateTableCode(design("a,b|c,d"), options(flags)), lines);
     }
 
     // Worked examples and edge cases; every table is generated with both layout boxes off.
@@ -272,7 +272,7 @@ private slots:
         QFETCH(QList<int>, frame);
         QFETCH(QString, filler);
         QFETCH(QStringList, lines);
-        QCOMPARE(GenerateTableCode(design(cells, widths), options(flags, frame[0], frame[1], frame[2], filler)), lines);
+        QCOMPARE(generateTableCode(design(cells, widths), options(flags, frame[0], frame[1], frame[2], filler)), lines);
     }
 
     // Cells covered by a span write nothing, and a cell line left with nothing but its
@@ -295,7 +295,7 @@ private slots:
     {
         QFETCH(int, flags);
         QFETCH(QStringList, lines);
-        QCOMPARE(GenerateTableCode(design("a,,|b,c,"), options(flags)), lines);
+        QCOMPARE(generateTableCode(design("a,,|b,c,"), options(flags)), lines);
     }
 
     // Merged or not, every row is as wide as the design and no two cells overlap.
@@ -339,8 +339,8 @@ private slots:
     {
         const TableDesign table = design("a,,c|,e,|g,,", {10, 20, 30}, {5, 6, 7});
         const TableCodeOptions all = options(Sizes | CellLines | RowLines | Fill | Merge, 2, 3, 4);
-        const QStringList first = GenerateTableCode(table, all);
-        QCOMPARE(GenerateTableCode(table, all), first);
+        const QStringList first = generateTableCode(table, all);
+        QCOMPARE(generateTableCode(table, all), first);
         QVERIFY(first.size() > 5);
     }
 
@@ -351,8 +351,8 @@ private slots:
             const int columns = 1 + int(random.bounded(7));
             const int rows = 1 + int(random.bounded(7));
             const TableTexts texts = randomTexts(random, columns, rows, int(random.bounded(101)));
-            const SpanTable colSpans = ComputeColSpans(texts, true);
-            const SpanTable rowSpans = ComputeRowSpans(texts, colSpans, true);
+            const SpanTable colSpans = computeColSpans(texts, true);
+            const SpanTable rowSpans = computeRowSpans(texts, colSpans, true);
             const SpanTable expectedCol = slowColSpans(texts);
             const SpanTable expectedRow = slowRowSpans(texts, expectedCol);
             for (int column = 0; column < columns; ++column) {
@@ -368,8 +368,8 @@ private slots:
     void withoutMergingNoSpans()
     {
         const TableTexts texts = design("a,,|,,b").texts;
-        const SpanTable colSpans = ComputeColSpans(texts, false);
-        const SpanTable rowSpans = ComputeRowSpans(texts, colSpans, false);
+        const SpanTable colSpans = computeColSpans(texts, false);
+        const SpanTable rowSpans = computeRowSpans(texts, colSpans, false);
         for (int column = 0; column < 3; ++column)
             for (int row = 0; row < 2; ++row)
                 QVERIFY(colSpans.at(column, row) == SpanFree && rowSpans.at(column, row) == SpanFree);

@@ -2,10 +2,11 @@
 // editing, resizing and moving, the number fields kept in step with the grid, the import
 // field's files and clipboard, and the code page.
 #include "ScriptedPrompts.h"
+#include "TableDialogControls.h"
 #include "TestMain.h"
 
-#include "app/Icons.h"
-#include "dialogs/AddTable.h"
+#include "dialogs/Icons.h"
+#include "dialogs/TableDialog.h"
 #include "dialogs/CodeView.h"
 #include "dialogs/NumberField.h"
 #include "dialogs/TableGridModel.h"
@@ -31,6 +32,8 @@
 
 namespace {
 
+using namespace tableControls;
+
 QString captionOf(QObject *object)
 {
     if (auto *button = qobject_cast<QAbstractButton *>(object))
@@ -44,7 +47,7 @@ QString captionOf(QObject *object)
     return QString();
 }
 
-QStringList headerLabels(TImportTableForm &dialog, Qt::Orientation orientation)
+QStringList headerLabels(TableDialog &dialog, Qt::Orientation orientation)
 {
     TableGridModel *model = dialog.gridModel();
     const int count = orientation == Qt::Horizontal ? model->columnCount() : model->rowCount();
@@ -54,25 +57,25 @@ QStringList headerLabels(TImportTableForm &dialog, Qt::Orientation orientation)
     return labels;
 }
 
-QString cell(TImportTableForm &dialog, int column, int row)
+QString cell(TableDialog &dialog, int column, int row)
 {
     return dialog.gridModel()->texts().text(column, row).toString();
 }
 
 // Imports semicolon-separated text as the user does: text in the import field, "Średnik",
 // the import button.
-void import(TImportTableForm &dialog, const QString &text)
+void import(TableDialog &dialog, const QString &text)
 {
-    dialog.Memo1->setPlainText(text);
-    dialog.RadioButton2->setChecked(true);
-    dialog.ToolButton1->click();
+    importText(dialog)->setPlainText(text);
+    semicolonSeparator(dialog)->setChecked(true);
+    importButton(dialog)->click();
 }
 
 // Selects the cells from (left, top) to (right, bottom), 0-based.
-void selectRange(TImportTableForm &dialog, int left, int top, int right, int bottom)
+void selectRange(TableDialog &dialog, int left, int top, int right, int bottom)
 {
     TableGridModel *model = dialog.gridModel();
-    dialog.StringGrid1->selectionModel()->select(QItemSelection(model->index(top, left), model->index(bottom, right)),
+    tableGrid(dialog)->selectionModel()->select(QItemSelection(model->index(top, left), model->index(bottom, right)),
                                                  QItemSelectionModel::ClearAndSelect);
 }
 
@@ -96,9 +99,9 @@ bool editing(TableGridView *grid)
     return std::any_of(editors.begin(), editors.end(), [](QLineEdit *editor) { return editor->isVisible(); });
 }
 
-QPoint cellCentre(TImportTableForm &dialog, int column, int row)
+QPoint cellCentre(TableDialog &dialog, int column, int row)
 {
-    return dialog.StringGrid1->visualRect(dialog.gridModel()->index(row, column)).center();
+    return tableGrid(dialog)->visualRect(dialog.gridModel()->index(row, column)).center();
 }
 
 // Keys as the keyboard gives them: to the widget that has the focus.
@@ -115,14 +118,14 @@ void type(const QString &text)
 
 // The dialog shown and active, holding the 2 x 2 design a, b / c, d, its grid focused on
 // the first cell.
-void showWithDesign(TImportTableForm &dialog)
+void showWithDesign(TableDialog &dialog)
 {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     import(dialog, QStringLiteral("a;b\nc;d"));
-    dialog.StringGrid1->setFocus();
-    dialog.StringGrid1->setCurrentIndex(dialog.gridModel()->index(0, 0));
-    QVERIFY(QTest::qWaitFor([&]() { return dialog.StringGrid1->hasFocus(); }));
+    tableGrid(dialog)->setFocus();
+    tableGrid(dialog)->setCurrentIndex(dialog.gridModel()->index(0, 0));
+    QVERIFY(QTest::qWaitFor([&]() { return tableGrid(dialog)->hasFocus(); }));
 }
 
 } // namespace
@@ -140,38 +143,38 @@ private slots:
         auto row = [](const char *name, const char *caption, const char *hint = "") {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption) << QString::fromUtf8(hint);
         };
-        row("Button2", "Wklej dane", "Wklej dane ze schowka systemowego");
-        row("Button3", "Wczytaj dane", "Wczytaj dane z pliku tekstowego");
-        row("Button5", "Zapisz dane", "Zapisz dane w pliku tekstowym");
-        row("WinButton2", "", "Wyczyść pole importu");
-        row("GroupBox1", "Rodzaj separatora");
-        row("RadioButton1", "Tabulator");
-        row("RadioButton2", "Średnik");
-        row("RadioButton3", "Przecinek");
-        row("RadioButton4", "Inny");
-        row("ToolButton1", "", "Importuj dane do projektu tabeli");
-        row("ToolButton2", "", "Odwróć kolejność kolumn");
-        row("ToolButton3", "", "Odwróć kolejność wierszy");
-        row("ToolButton4", "", "Transponuj tabelę");
-        row("ToolButton6", "", "Wyczyść zawartość tabeli");
-        row("CheckBox4", "Każdy wiersz w osobnej linii");
-        row("CheckBox3", "Każda komórka w osobnej linii");
-        row("CheckBox2", "Usuwaj zbędne spacje podczas importu do projektu tabeli");
-        row("CheckBox1", "Użyj szerokości kolumn/wysokości wierszy przy wstawianiu");
-        row("CheckBox5", "Wypełnij puste komórki");
-        row("CheckBox6", "Połącz puste komórki");
-        row("Edit2", "&nbsp;");
-        row("Button1", "Wstaw tabelę");
-        row("Button4", "Anuluj");
-        row("Ustawszeroko1", "Ustaw szerokość...");
-        row("Ustawwysoko1", "Ustaw wysokość...");
+        row("pasteButton", "Wklej dane", "Wklej dane ze schowka systemowego");
+        row("loadButton", "Wczytaj dane", "Wczytaj dane z pliku tekstowego");
+        row("saveButton", "Zapisz dane", "Zapisz dane w pliku tekstowym");
+        row("clearImportButton", "", "Wyczyść pole importu");
+        row("separatorGroup", "Rodzaj separatora");
+        row("tabSeparator", "Tabulator");
+        row("semicolonSeparator", "Średnik");
+        row("commaSeparator", "Przecinek");
+        row("otherSeparator", "Inny");
+        row("importButton", "", "Importuj dane do projektu tabeli");
+        row("reverseColumnsButton", "", "Odwróć kolejność kolumn");
+        row("reverseRowsButton", "", "Odwróć kolejność wierszy");
+        row("transposeButton", "", "Transponuj tabelę");
+        row("clearTableButton", "", "Wyczyść zawartość tabeli");
+        row("rowLinesBox", "Każdy wiersz w osobnej linii");
+        row("cellLinesBox", "Każda komórka w osobnej linii");
+        row("trimSpacesBox", "Usuwaj zbędne spacje podczas importu do projektu tabeli");
+        row("useSizesBox", "Użyj szerokości kolumn/wysokości wierszy przy wstawianiu");
+        row("fillEmptyBox", "Wypełnij puste komórki");
+        row("mergeEmptyBox", "Połącz puste komórki");
+        row("fillerField", "&nbsp;");
+        row("insertButton", "Wstaw tabelę");
+        row("cancelButton", "Anuluj");
+        row("setWidthAction", "Ustaw szerokość...");
+        row("setHeightAction", "Ustaw wysokość...");
     }
     void controls()
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QString, hint);
-        TImportTableForm dialog;
+        TableDialog dialog;
         QObject *control = dialog.findChild<QObject *>(name);
         QVERIFY2(control, qPrintable(name));
         QCOMPARE(captionOf(control), caption);
@@ -187,27 +190,27 @@ private slots:
 
     void layoutAndDefaults()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Definiowanie i import tabeli"));
         QCOMPARE(dialog.size(), QSize(750, 695));
         QCOMPARE(dialog.minimumSize(), QSize(700, 500));
-        QVERIFY(dialog.findChild<QSplitter *>(QStringLiteral("Splitter1")));
-        QCOMPARE(dialog.PageControl1->count(), 2);
-        QCOMPARE(dialog.PageControl1->tabText(0), QStringLiteral("Projekt tabeli"));
-        QCOMPARE(dialog.PageControl1->tabText(1), QStringLiteral("Kod HTML tabeli"));
-        QCOMPARE(dialog.PageControl1->currentWidget(), dialog.TabSheet1);
-        QVERIFY(dialog.RadioButton1->isChecked());
-        QVERIFY(dialog.CheckBox2->isChecked());
-        QVERIFY(!dialog.Edit2->isEnabled());
+        QVERIFY(dialog.findChild<QSplitter *>(QStringLiteral("splitter")));
+        QCOMPARE(tabs(dialog)->count(), 2);
+        QCOMPARE(tabs(dialog)->tabText(0), QStringLiteral("Projekt tabeli"));
+        QCOMPARE(tabs(dialog)->tabText(1), QStringLiteral("Kod HTML tabeli"));
+        QCOMPARE(tabs(dialog)->currentWidget(), designTab(dialog));
+        QVERIFY(tabSeparator(dialog)->isChecked());
+        QVERIFY(trimSpacesBox(dialog)->isChecked());
+        QVERIFY(!fillerField(dialog)->isEnabled());
         const struct {
             NumberField *field;
             const char *label;
             int minimum, maximum, value;
-        } fields[] = {{dialog.SpinEdit5, "Kolumny", 1, 32000, 1},
-                      {dialog.SpinEdit4, "Wiersze", 1, 32000, 1},
-                      {dialog.SpinEdit1, "Ramka", 0, 100, 1},
-                      {dialog.SpinEdit3, "Odstępy między komórkami", 0, 100, 0},
-                      {dialog.SpinEdit2, "Marginesy komórek", 0, 100, 0}};
+        } fields[] = {{columnsField(dialog), "Kolumny", 1, 32000, 1},
+                      {rowsField(dialog), "Wiersze", 1, 32000, 1},
+                      {borderField(dialog), "Ramka", 0, 100, 1},
+                      {spacingField(dialog), "Odstępy między komórkami", 0, 100, 0},
+                      {paddingField(dialog), "Marginesy komórek", 0, 100, 0}};
         const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
         for (const auto &field : fields) {
             QCOMPARE(field.field->minimum(), field.minimum);
@@ -217,11 +220,11 @@ private slots:
             QVERIFY(label != labels.end());
             QCOMPARE((*label)->text(), QString::fromUtf8(field.label));
         }
-        QVERIFY(QFontInfo(dialog.Memo1->font()).fixedPitch());
-        QCOMPARE(dialog.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QVERIFY(!dialog.Memo1->tabChangesFocus());
-        QVERIFY(QFontInfo(dialog.Memo2->font()).fixedPitch());
-        QCOMPARE(dialog.Memo2->wrapMode(), QsciScintilla::WrapNone);
+        QVERIFY(QFontInfo(importText(dialog)->font()).fixedPitch());
+        QCOMPARE(importText(dialog)->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(!importText(dialog)->tabChangesFocus());
+        QVERIFY(QFontInfo(codeView(dialog)->font()).fixedPitch());
+        QCOMPARE(codeView(dialog)->wrapMode(), QsciScintilla::WrapNone);
         dialog.show();
         QCOMPARE(headerLabels(dialog, Qt::Horizontal), QStringList{"1 (64)"});
         QCOMPARE(headerLabels(dialog, Qt::Vertical), QStringList{"1 (20)"});
@@ -229,34 +232,34 @@ private slots:
 
     void importFillsTheGridAndTheCounts()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         // Tab-separated, the separator chosen at first.
-        dialog.Memo1->setPlainText(QStringLiteral("x\ty\tz\n1\t2"));
-        dialog.ToolButton1->click();
+        importText(dialog)->setPlainText(QStringLiteral("x\ty\tz\n1\t2"));
+        importButton(dialog)->click();
         QCOMPARE(dialog.gridModel()->columnCount(), 3);
         QCOMPARE(dialog.gridModel()->rowCount(), 2);
         QCOMPARE(cell(dialog, 2, 0), QStringLiteral("z"));
         QCOMPARE(cell(dialog, 2, 1), QString());
         QCOMPARE(headerLabels(dialog, Qt::Horizontal), (QStringList{"1 (64)", "2 (64)", "3 (64)"}));
         QCOMPARE(headerLabels(dialog, Qt::Vertical), (QStringList{"1 (20)", "2 (20)"}));
-        QCOMPARE(dialog.SpinEdit5->value(), 3);
-        QCOMPARE(dialog.SpinEdit4->value(), 2);
+        QCOMPARE(columnsField(dialog)->value(), 3);
+        QCOMPARE(rowsField(dialog)->value(), 2);
     }
 
     // The grid shrinks to one cell first: no old text survives and the rows and columns
     // after the first come back at their default sizes.
     void importStartsFromAnEmptyGrid()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         import(dialog, QStringLiteral("a;b;c\nd;e;f\ng;h;i"));
-        dialog.StringGrid1->setColumnWidth(0, 90);
-        dialog.StringGrid1->setColumnWidth(1, 91);
-        dialog.SpinEdit4->setValue(1); // rows 2 and 3 hidden, not yet forgotten
+        tableGrid(dialog)->setColumnWidth(0, 90);
+        tableGrid(dialog)->setColumnWidth(1, 91);
+        rowsField(dialog)->setValue(1); // rows 2 and 3 hidden, not yet forgotten
         import(dialog, QStringLiteral("1;2"));
-        dialog.SpinEdit4->setValue(3);
-        dialog.SpinEdit5->setValue(3);
+        rowsField(dialog)->setValue(3);
+        columnsField(dialog)->setValue(3);
         for (int column = 0; column < 3; ++column)
             for (int row = 0; row < 3; ++row)
                 QCOMPARE(cell(dialog, column, row), row == 0 && column < 2 ? QString::number(column + 1) : QString());
@@ -275,12 +278,12 @@ private slots:
         QTest::addColumn<bool>("trim");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("Tabulator") << "RadioButton1" << "" << true << "a\t b;c" << QStringList{"a", "b;c"};
-        QTest::newRow("Inny, two bars") << "RadioButton4" << "||" << true << "a||b" << QStringList{"a", "b"};
-        QTest::newRow("Inny, empty") << "RadioButton4" << "" << true << "a||b" << QStringList{"a||b"};
-        QTest::newRow("Średnik, trimmed") << "RadioButton2" << "" << true << " a ; b " << QStringList{"a", "b"};
-        QTest::newRow("Średnik, kept") << "RadioButton2" << "" << false << " a ; b " << QStringList{" a ", " b "};
-        QTest::newRow("Przecinek") << "RadioButton3" << "" << true << "1,5;2" << QStringList{"1", "5;2"};
+        QTest::newRow("Tabulator") << "tabSeparator" << "" << true << "a\t b;c" << QStringList{"a", "b;c"};
+        QTest::newRow("Inny, two bars") << "otherSeparator" << "||" << true << "a||b" << QStringList{"a", "b"};
+        QTest::newRow("Inny, empty") << "otherSeparator" << "" << true << "a||b" << QStringList{"a||b"};
+        QTest::newRow("Średnik, trimmed") << "semicolonSeparator" << "" << true << " a ; b " << QStringList{"a", "b"};
+        QTest::newRow("Średnik, kept") << "semicolonSeparator" << "" << false << " a ; b " << QStringList{" a ", " b "};
+        QTest::newRow("Przecinek") << "commaSeparator" << "" << true << "1,5;2" << QStringList{"1", "5;2"};
     }
     void separatorChoice()
     {
@@ -289,12 +292,12 @@ private slots:
         QFETCH(bool, trim);
         QFETCH(QString, line);
         QFETCH(QStringList, cells);
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.findChild<QRadioButton *>(radio)->setChecked(true);
-        dialog.Edit1->setText(other);
-        dialog.CheckBox2->setChecked(trim);
-        dialog.Memo1->setPlainText(line);
-        dialog.ToolButton1->click();
+        otherSeparatorField(dialog)->setText(other);
+        trimSpacesBox(dialog)->setChecked(trim);
+        importText(dialog)->setPlainText(line);
+        importButton(dialog)->click();
         QStringList imported;
         for (int column = 0; column < dialog.gridModel()->columnCount(); ++column)
             imported << cell(dialog, column, 0);
@@ -303,85 +306,85 @@ private slots:
 
     void otherSeparatorFieldAndItsRadio()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        dialog.Edit1->setText(QStringLiteral("||"));
+        otherSeparatorField(dialog)->setText(QStringLiteral("||"));
         // Choosing "Inny" takes the keyboard to the separator, all of it selected.
-        dialog.RadioButton4->click();
-        QVERIFY(QTest::qWaitFor([&]() { return dialog.Edit1->hasFocus(); }));
-        QCOMPARE(dialog.Edit1->selectedText(), QStringLiteral("||"));
+        otherSeparator(dialog)->click();
+        QVERIFY(QTest::qWaitFor([&]() { return otherSeparatorField(dialog)->hasFocus(); }));
+        QCOMPARE(otherSeparatorField(dialog)->selectedText(), QStringLiteral("||"));
         // Entering the separator field chooses "Inny".
-        dialog.RadioButton2->setChecked(true);
-        dialog.Memo1->setFocus();
-        QVERIFY(QTest::qWaitFor([&]() { return dialog.Memo1->hasFocus(); }));
-        dialog.Edit1->setFocus();
-        QVERIFY(QTest::qWaitFor([&]() { return dialog.Edit1->hasFocus(); }));
-        QVERIFY(dialog.RadioButton4->isChecked());
+        semicolonSeparator(dialog)->setChecked(true);
+        importText(dialog)->setFocus();
+        QVERIFY(QTest::qWaitFor([&]() { return importText(dialog)->hasFocus(); }));
+        otherSeparatorField(dialog)->setFocus();
+        QVERIFY(QTest::qWaitFor([&]() { return otherSeparatorField(dialog)->hasFocus(); }));
+        QVERIFY(otherSeparator(dialog)->isChecked());
     }
 
     void fillerFieldFollowsItsCheckBox()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        dialog.CheckBox5->click();
-        QVERIFY(dialog.Edit2->isEnabled());
-        QVERIFY(QTest::qWaitFor([&]() { return dialog.Edit2->hasFocus(); }));
-        QCOMPARE(dialog.Edit2->selectedText(), QStringLiteral("&nbsp;"));
-        dialog.CheckBox5->click();
-        QVERIFY(!dialog.Edit2->isEnabled());
+        fillEmptyBox(dialog)->click();
+        QVERIFY(fillerField(dialog)->isEnabled());
+        QVERIFY(QTest::qWaitFor([&]() { return fillerField(dialog)->hasFocus(); }));
+        QCOMPARE(fillerField(dialog)->selectedText(), QStringLiteral("&nbsp;"));
+        fillEmptyBox(dialog)->click();
+        QVERIFY(!fillerField(dialog)->isEnabled());
     }
 
     void countFieldsAndGridInStep()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         import(dialog, QStringLiteral("a;b\nc;d"));
         // Typing a count resizes the grid at once; new rows go after the last one.
-        dialog.SpinEdit4->selectAll();
-        QTest::keyClicks(dialog.SpinEdit4, QStringLiteral("12"));
+        rowsField(dialog)->selectAll();
+        QTest::keyClicks(rowsField(dialog), QStringLiteral("12"));
         QCOMPARE(dialog.gridModel()->rowCount(), 12);
         QCOMPARE(headerLabels(dialog, Qt::Vertical).last(), QStringLiteral("12 (20)"));
         QCOMPARE(cell(dialog, 1, 1), QStringLiteral("d"));
         // An emptied count is 1, shown as such on leaving the field.
-        dialog.SpinEdit4->selectAll();
-        QTest::keyClick(dialog.SpinEdit4, Qt::Key_Backspace);
+        rowsField(dialog)->selectAll();
+        QTest::keyClick(rowsField(dialog), Qt::Key_Backspace);
         QCOMPARE(dialog.gridModel()->rowCount(), 1);
         QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(dialog.SpinEdit4, &leave);
-        QCOMPARE(dialog.SpinEdit4->text(), QStringLiteral("1"));
+        QApplication::sendEvent(rowsField(dialog), &leave);
+        QCOMPARE(rowsField(dialog)->text(), QStringLiteral("1"));
         // Texts of rows taken away come back when the count goes up again.
-        dialog.SpinEdit4->setValue(2);
+        rowsField(dialog)->setValue(2);
         QCOMPARE(cell(dialog, 1, 1), QStringLiteral("d"));
-        dialog.SpinEdit5->setValue(4);
+        columnsField(dialog)->setValue(4);
         QCOMPARE(dialog.gridModel()->columnCount(), 4);
         // Operations that change the grid's size write the counts back.
-        dialog.ToolButton4->click();
-        QCOMPARE(dialog.SpinEdit5->value(), 2);
-        QCOMPARE(dialog.SpinEdit4->value(), 4);
+        transposeButton(dialog)->click();
+        QCOMPARE(columnsField(dialog)->value(), 2);
+        QCOMPARE(rowsField(dialog)->value(), 4);
     }
 
     void reversingAndTransposing()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         import(dialog, QStringLiteral("a;b;c"));
-        dialog.StringGrid1->setColumnWidth(0, 100);
-        dialog.ToolButton2->click();
+        tableGrid(dialog)->setColumnWidth(0, 100);
+        reverseColumnsButton(dialog)->click();
         QCOMPARE(cell(dialog, 0, 0), QStringLiteral("c"));
         QCOMPARE(cell(dialog, 2, 0), QStringLiteral("a"));
         // Only texts move; the sizes stay where they are.
-        QCOMPARE(dialog.StringGrid1->columnWidth(0), 100);
-        dialog.ToolButton2->click();
+        QCOMPARE(tableGrid(dialog)->columnWidth(0), 100);
+        reverseColumnsButton(dialog)->click();
         QCOMPARE(cell(dialog, 0, 0), QStringLiteral("a"));
-        dialog.ToolButton4->click();
+        transposeButton(dialog)->click();
         QCOMPARE(dialog.gridModel()->columnCount(), 1);
         QCOMPARE(dialog.gridModel()->rowCount(), 3);
         QCOMPARE(cell(dialog, 0, 2), QStringLiteral("c"));
-        dialog.ToolButton3->click();
+        reverseRowsButton(dialog)->click();
         QCOMPARE(cell(dialog, 0, 0), QStringLiteral("c"));
-        dialog.ToolButton6->click();
+        clearTableButton(dialog)->click();
         QCOMPARE(cell(dialog, 0, 0), QString());
         QCOMPARE(dialog.gridModel()->rowCount(), 3);
     }
@@ -404,17 +407,17 @@ private slots:
         QFETCH(std::optional<QString>, typed);
         QFETCH(int, expected);
         ScriptedPrompts prompts;
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
-        dialog.SpinEdit5->setValue(5);
-        dialog.SpinEdit4->setValue(5);
+        columnsField(dialog)->setValue(5);
+        rowsField(dialog)->setValue(5);
         // Columns (rows) 2 to 4, as the user selects them.
         if (columns)
             selectRange(dialog, 1, 2, 3, 3);
         else
             selectRange(dialog, 2, 1, 3, 3);
         prompts.inputs.push_back(typed);
-        (columns ? dialog.Ustawszeroko1 : dialog.Ustawwysoko1)->trigger();
+        (columns ? setWidthAction(dialog) : setHeightAction(dialog))->trigger();
         QCOMPARE(prompts.askedTexts,
                  QStringList{columns ? QStringLiteral("Wpisz wartość|Podaj nową szerokość kolumn(y):|64")
                                      : QStringLiteral("Wpisz wartość|Podaj nową wysokość wierszy (wiersza):|20")});
@@ -430,16 +433,16 @@ private slots:
     void settingTheHeightOfManyRows()
     {
         ScriptedPrompts prompts;
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         constexpr int rows = 3000;
-        dialog.SpinEdit4->setValue(rows);
+        rowsField(dialog)->setValue(rows);
         selectRange(dialog, 0, 0, 0, rows - 2);
         QSignalSpy relabelled(dialog.gridModel(), &TableGridModel::headerDataChanged);
         prompts.inputs.push_back(QStringLiteral("33"));
-        dialog.Ustawwysoko1->trigger();
+        setHeightAction(dialog)->trigger();
         QVERIFY2(relabelled.count() <= 2, qPrintable(QString::number(relabelled.count())));
-        const QList<int> heights = dialog.StringGrid1->rowHeights();
+        const QList<int> heights = tableGrid(dialog)->rowHeights();
         QCOMPARE(heights.count(33), rows - 1);
         QCOMPARE(heights.last(), 20);
         const QStringList labels = headerLabels(dialog, Qt::Vertical);
@@ -451,24 +454,24 @@ private slots:
     // are numbered by place again.
     void movedSectionsKeepTheirCellsAndSize()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         import(dialog, QStringLiteral("a;b;c\nd;e;f"));
-        dialog.StringGrid1->setColumnWidth(0, 90);
-        QHeaderView *columns = dialog.StringGrid1->horizontalHeader();
+        tableGrid(dialog)->setColumnWidth(0, 90);
+        QHeaderView *columns = tableGrid(dialog)->horizontalHeader();
         columns->moveSection(0, 2);
         QCOMPARE(cell(dialog, 2, 0), QStringLiteral("a"));
         QCOMPARE(cell(dialog, 0, 1), QStringLiteral("e"));
         QCOMPARE(headerLabels(dialog, Qt::Horizontal), (QStringList{"1 (64)", "2 (64)", "3 (90)"}));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(columns->logicalIndex(i), i);
-        dialog.StringGrid1->setRowHeight(1, 40);
-        dialog.StringGrid1->verticalHeader()->moveSection(1, 0);
+        tableGrid(dialog)->setRowHeight(1, 40);
+        tableGrid(dialog)->verticalHeader()->moveSection(1, 0);
         QCOMPARE(cell(dialog, 0, 0), QStringLiteral("e"));
         QCOMPARE(headerLabels(dialog, Qt::Vertical), (QStringList{"1 (40)", "2 (20)"}));
         // The code follows the new order.
-        dialog.PageControl1->setCurrentIndex(1);
-        QVERIFY(dialog.Memo2->code().contains(QStringLiteral("<TD>e</TD><TD>f</TD><TD>d</TD>")));
+        tabs(dialog)->setCurrentIndex(1);
+        QVERIFY(codeView(dialog)->code().contains(QStringLiteral("<TD>e</TD><TD>f</TD><TD>d</TD>")));
     }
 
     // A grid can be 32,000 by 32,000 cells, which costs nothing while they are empty; moving
@@ -476,18 +479,18 @@ private slots:
     void hugeGridsAreRefusedWithAMessage()
     {
         ScriptedPrompts prompts;
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         import(dialog, QStringLiteral("a;b"));
-        dialog.SpinEdit5->setValue(32000);
-        dialog.SpinEdit4->setValue(100);
-        dialog.ToolButton2->click();
-        dialog.ToolButton4->click();
-        dialog.StringGrid1->horizontalHeader()->moveSection(0, 5);
-        dialog.Button1->click();
+        columnsField(dialog)->setValue(32000);
+        rowsField(dialog)->setValue(100);
+        reverseColumnsButton(dialog)->click();
+        transposeButton(dialog)->click();
+        tableGrid(dialog)->horizontalHeader()->moveSection(0, 5);
+        insertButton(dialog)->click();
         QCOMPARE(cell(dialog, 0, 0), QStringLiteral("a"));
         QCOMPARE(cell(dialog, 1, 0), QStringLiteral("b"));
-        QCOMPARE(dialog.StringGrid1->horizontalHeader()->logicalIndex(0), 0);
+        QCOMPARE(tableGrid(dialog)->horizontalHeader()->logicalIndex(0), 0);
         QCOMPARE(dialog.gridModel()->columnCount(), 32000);
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.result() != QDialog::Accepted);
@@ -496,10 +499,10 @@ private slots:
             QVERIFY2(told.startsWith(QStringLiteral("Uwaga|Tabela ma %1 komórek").arg(QLocale().toString(3200000))),
                      qPrintable(told));
         // Within the limit the same operations work.
-        dialog.SpinEdit4->setValue(2);
-        dialog.ToolButton2->click();
+        rowsField(dialog)->setValue(2);
+        reverseColumnsButton(dialog)->click();
         QCOMPARE(cell(dialog, 31999, 0), QStringLiteral("a"));
-        dialog.Button1->click();
+        insertButton(dialog)->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(prompts.toldTexts.size(), 4);
     }
@@ -508,9 +511,9 @@ private slots:
     // goes down, Tab goes right; a double-click edits too. None of it inserts the table.
     void gridEditsAsASheet()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         showWithDesign(dialog);
-        TableGridView *grid = dialog.StringGrid1;
+        TableGridView *grid = tableGrid(dialog);
         type(QStringLiteral("xy"));
         QVERIFY(editing(grid));
         press(Qt::Key_Return);
@@ -546,18 +549,18 @@ private slots:
     void enterConfirmsOnlyItsField_data()
     {
         QTest::addColumn<QString>("field");
-        QTest::newRow("grid cell") << "StringGrid1";
-        QTest::newRow("Wiersze") << "SpinEdit4";
-        QTest::newRow("Kolumny") << "SpinEdit5";
-        QTest::newRow("Ramka") << "SpinEdit1";
-        QTest::newRow("Inny separator") << "Edit1";
-        QTest::newRow("filler") << "Edit2";
+        QTest::newRow("grid cell") << "tableGrid";
+        QTest::newRow("Wiersze") << "rowsField";
+        QTest::newRow("Kolumny") << "columnsField";
+        QTest::newRow("Ramka") << "borderField";
+        QTest::newRow("Inny separator") << "otherSeparatorField";
+        QTest::newRow("filler") << "fillerField";
     }
     void enterConfirmsOnlyItsField()
     {
         QFETCH(QString, field);
-        TImportTableForm dialog;
-        dialog.CheckBox5->setChecked(true);
+        TableDialog dialog;
+        fillEmptyBox(dialog)->setChecked(true);
         showWithDesign(dialog);
         auto *widget = dialog.findChild<QWidget *>(field);
         widget->setFocus();
@@ -576,10 +579,10 @@ private slots:
             QCOMPARE(line->text(), QStringLiteral("3"));
         else
             QCOMPARE(cell(dialog, 0, 0), QStringLiteral("3"));
-        if (field == QStringLiteral("SpinEdit4"))
+        if (field == QStringLiteral("rowsField"))
             QCOMPARE(dialog.gridModel()->rowCount(), 3);
-        if (field == QStringLiteral("Edit1"))
-            QVERIFY(dialog.RadioButton4->isChecked());
+        if (field == QStringLiteral("otherSeparatorField"))
+            QVERIFY(otherSeparator(dialog)->isChecked());
     }
 
     // "Wstaw tabelę" inserts the table, by a click, its mnemonic or Ctrl+Enter, with the
@@ -597,13 +600,13 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        TImportTableForm dialog;
+        TableDialog dialog;
         showWithDesign(dialog);
         QSignalSpy accepted(&dialog, &QDialog::accepted);
         type(QStringLiteral("xy"));
-        QVERIFY(editing(dialog.StringGrid1));
+        QVERIFY(editing(tableGrid(dialog)));
         if (key == 0)
-            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+            QTest::mouseClick(insertButton(dialog), Qt::LeftButton);
         else
             press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         // The mnemonic clicks the button after a moment, as the button shows itself pressed.
@@ -614,27 +617,27 @@ private slots:
 
     void selectAllKeysInBothTextFields()
     {
-        TImportTableForm dialog;
-        dialog.Memo1->setPlainText(QStringLiteral("pierwsza\ndruga"));
-        QTest::keyClick(dialog.Memo1, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(!dialog.Memo1->textCursor().hasSelection());
-        QTest::keyClick(dialog.Memo1, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(dialog.Memo1->textCursor().selectedText(), QStringLiteral("pierwsza\u2029druga"));
+        TableDialog dialog;
+        importText(dialog)->setPlainText(QStringLiteral("pierwsza\ndruga"));
+        QTest::keyClick(importText(dialog), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!importText(dialog)->textCursor().hasSelection());
+        QTest::keyClick(importText(dialog), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(importText(dialog)->textCursor().selectedText(), QStringLiteral("pierwsza\u2029druga"));
 
         // The keyboard gives a control character as the text of Ctrl+A, with or without Shift.
-        dialog.Memo2->setCode(QStringLiteral("pierwsza\r\ndruga"));
+        codeView(dialog)->setCode(QStringLiteral("pierwsza\r\ndruga"));
         const QString ctrlA(QChar(1));
-        QTest::sendKeyEvent(QTest::Click, dialog.Memo2, Qt::Key_A, ctrlA, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(!dialog.Memo2->hasSelectedText());
-        QTest::sendKeyEvent(QTest::Click, dialog.Memo2, Qt::Key_A, ctrlA, Qt::ControlModifier);
-        QCOMPARE(dialog.Memo2->selectedText(), QStringLiteral("pierwsza\r\ndruga"));
+        QTest::sendKeyEvent(QTest::Click, codeView(dialog), Qt::Key_A, ctrlA, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!codeView(dialog)->hasSelectedText());
+        QTest::sendKeyEvent(QTest::Click, codeView(dialog), Qt::Key_A, ctrlA, Qt::ControlModifier);
+        QCOMPARE(codeView(dialog)->selectedText(), QStringLiteral("pierwsza\r\ndruga"));
         // Tab types a tab in both.
-        dialog.Memo1->moveCursor(QTextCursor::End);
-        dialog.Memo2->setCursorPosition(1, 5);
-        QTest::keyClick(dialog.Memo1, Qt::Key_Tab);
-        QTest::keyClick(dialog.Memo2, Qt::Key_Tab);
-        QCOMPARE(dialog.Memo1->toPlainText(), QStringLiteral("pierwsza\ndruga\t"));
-        QCOMPARE(dialog.Memo2->code(), QStringLiteral("pierwsza\r\ndruga\t"));
+        importText(dialog)->moveCursor(QTextCursor::End);
+        codeView(dialog)->setCursorPosition(1, 5);
+        QTest::keyClick(importText(dialog), Qt::Key_Tab);
+        QTest::keyClick(codeView(dialog), Qt::Key_Tab);
+        QCOMPARE(importText(dialog)->toPlainText(), QStringLiteral("pierwsza\ndruga\t"));
+        QCOMPARE(codeView(dialog)->code(), QStringLiteral("pierwsza\r\ndruga\t"));
     }
 
     void pastingAsksBeforeReplacing_data()
@@ -652,16 +655,16 @@ private slots:
         QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(QString, after);
         ScriptedPrompts prompts;
-        TImportTableForm dialog;
+        TableDialog dialog;
         QApplication::clipboard()->setText(QStringLiteral("1;2"));
-        dialog.Memo1->setPlainText(before);
-        QTextCursor caret = dialog.Memo1->textCursor();
+        importText(dialog)->setPlainText(before);
+        QTextCursor caret = importText(dialog)->textCursor();
         caret.setPosition(qMin<int>(1, before.size()));
-        dialog.Memo1->setTextCursor(caret);
+        importText(dialog)->setTextCursor(caret);
         if (answer != QMessageBox::NoButton)
             prompts.answers.push_back(answer);
-        dialog.Button2->click();
-        QCOMPARE(dialog.Memo1->toPlainText(), after);
+        pasteButton(dialog)->click();
+        QCOMPARE(importText(dialog)->toPlainText(), after);
         QCOMPARE(prompts.askedTexts, answer == QMessageBox::NoButton
                                          ? QStringList()
                                          : QStringList{QStringLiteral("Wklejanie|Zastąpić istniejącą zawartość?")});
@@ -670,31 +673,31 @@ private slots:
 
     void clearButtonEmptiesTheImportField()
     {
-        TImportTableForm dialog;
-        dialog.Memo1->setPlainText(QStringLiteral("a;b"));
-        dialog.WinButton2->click();
-        QVERIFY(dialog.Memo1->toPlainText().isEmpty());
+        TableDialog dialog;
+        importText(dialog)->setPlainText(QStringLiteral("a;b"));
+        clearImportButton(dialog)->click();
+        QVERIFY(importText(dialog)->toPlainText().isEmpty());
     }
 
     void loadingAndSavingTheImportField()
     {
         ScriptedPrompts prompts;
         QTemporaryDir folder;
-        TImportTableForm dialog;
+        TableDialog dialog;
         const QString source = folder.filePath(QStringLiteral("dane.csv"));
         QFile file(source);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("Gda\xF1sk;\xA3\xF3\x64\x9F\r\n1\xA0\x32\x33\x34;5\r\n"); // Windows-1250, a no-break space
         file.close();
         prompts.openNames.push_back(source);
-        dialog.Button3->click();
-        QCOMPARE(dialog.Memo1->toPlainText().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Gdańsk;Łódź"));
+        loadButton(dialog)->click();
+        QCOMPARE(importText(dialog)->toPlainText().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Gdańsk;Łódź"));
         QCOMPARE(prompts.openRequests.size(), 1);
         QCOMPARE(qtFilterList(prompts.openRequests[0].filter), QStringList{"Wszystkie pliki (*)"});
 
         const QString target = folder.filePath(QStringLiteral("kopia.txt"));
         prompts.saveNames.push_back(target);
-        dialog.Button5->click();
+        saveButton(dialog)->click();
         QCOMPARE(prompts.saveRequests[0].defaultSuffix, QStringLiteral("txt"));
         QFile saved(target);
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -719,17 +722,17 @@ private slots:
         QFETCH(QByteArray, bytes);
         ScriptedPrompts prompts;
         QTemporaryDir folder;
-        TImportTableForm dialog;
+        TableDialog dialog;
         const QString source = folder.filePath(QStringLiteral("dane.csv"));
         QFile file(source);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         file.close();
         prompts.openNames.push_back(source);
-        dialog.Button3->click();
+        loadButton(dialog)->click();
         QVERIFY(prompts.toldTexts.isEmpty());
-        QCOMPARE(dialog.Memo1->toPlainText(), QStringLiteral("Łódź;ąśŚ\n"));
-        dialog.RadioButton2->setChecked(true);
-        dialog.ToolButton1->click();
+        QCOMPARE(importText(dialog)->toPlainText(), QStringLiteral("Łódź;ąśŚ\n"));
+        semicolonSeparator(dialog)->setChecked(true);
+        importButton(dialog)->click();
         QCOMPARE(cell(dialog, 0, 0), QStringLiteral("Łódź"));
         QCOMPARE(cell(dialog, 1, 0), QStringLiteral("ąśŚ"));
     }
@@ -738,23 +741,23 @@ private slots:
     {
         ScriptedPrompts prompts;
         QTemporaryDir folder;
-        TImportTableForm dialog;
-        dialog.Memo1->setPlainText(QStringLiteral("zostaje"));
+        TableDialog dialog;
+        importText(dialog)->setPlainText(QStringLiteral("zostaje"));
         const QString missing = folder.filePath(QStringLiteral("brak.csv"));
         prompts.openNames.push_back(missing);
-        dialog.Button3->click();
-        QCOMPARE(dialog.Memo1->toPlainText(), QStringLiteral("zostaje"));
+        loadButton(dialog)->click();
+        QCOMPARE(importText(dialog)->toPlainText(), QStringLiteral("zostaje"));
         QCOMPARE(prompts.toldTexts.size(), 1);
         QVERIFY(prompts.toldTexts[0].startsWith(QStringLiteral("Błąd odczytu|Nie udało się wczytać wskazanego pliku!")));
         QVERIFY(prompts.toldTexts[0].contains(missing));
 
         const QString unwritable = folder.filePath(QStringLiteral("brak/dane.txt"));
         prompts.saveNames.push_back(unwritable);
-        dialog.Button5->click();
+        saveButton(dialog)->click();
         QCOMPARE(prompts.toldTexts.size(), 2);
         QVERIFY(prompts.toldTexts[1].startsWith(QStringLiteral("Błąd zapisu|Nie udało się poprawnie zapisać pliku!")));
         QVERIFY(prompts.toldTexts[1].contains(unwritable));
-        QCOMPARE(dialog.Memo1->toPlainText(), QStringLiteral("zostaje"));
+        QCOMPARE(importText(dialog)->toPlainText(), QStringLiteral("zostaje"));
     }
 
     // While the code page is shown, every change of what the code is made from shows at
@@ -775,40 +778,40 @@ private slots:
     void codePageFollowsEveryChange()
     {
         QFETCH(QString, change);
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         import(dialog, QStringLiteral("a;b\nc;"));
-        dialog.CheckBox5->setChecked(true);
-        dialog.PageControl1->setCurrentIndex(1);
-        const QString before = dialog.Memo2->code();
+        fillEmptyBox(dialog)->setChecked(true);
+        tabs(dialog)->setCurrentIndex(1);
+        const QString before = codeView(dialog)->code();
         if (change == QStringLiteral("import")) {
-            dialog.Memo1->setPlainText(QStringLiteral("x;y;z"));
-            QTest::mouseClick(dialog.ToolButton1, Qt::LeftButton);
+            importText(dialog)->setPlainText(QStringLiteral("x;y;z"));
+            QTest::mouseClick(importButton(dialog), Qt::LeftButton);
         } else if (change == QStringLiteral("reverse")) {
-            QTest::mouseClick(dialog.ToolButton3, Qt::LeftButton);
+            QTest::mouseClick(reverseRowsButton(dialog), Qt::LeftButton);
         } else if (change == QStringLiteral("empty")) {
-            QTest::mouseClick(dialog.ToolButton6, Qt::LeftButton);
+            QTest::mouseClick(clearTableButton(dialog), Qt::LeftButton);
         } else if (change == QStringLiteral("rows")) {
-            dialog.SpinEdit4->setFocus();
-            dialog.SpinEdit4->selectAll();
-            QTest::keyClicks(dialog.SpinEdit4, QStringLiteral("4"));
+            rowsField(dialog)->setFocus();
+            rowsField(dialog)->selectAll();
+            QTest::keyClicks(rowsField(dialog), QStringLiteral("4"));
         } else if (change == QStringLiteral("border")) {
-            dialog.SpinEdit1->selectAll();
-            QTest::keyClicks(dialog.SpinEdit1, QStringLiteral("7"));
+            borderField(dialog)->selectAll();
+            QTest::keyClicks(borderField(dialog), QStringLiteral("7"));
         } else if (change == QStringLiteral("merge")) {
-            QTest::mouseClick(dialog.CheckBox6, Qt::LeftButton);
+            QTest::mouseClick(mergeEmptyBox(dialog), Qt::LeftButton);
         } else if (change == QStringLiteral("cellLines")) {
-            QTest::mouseClick(dialog.CheckBox3, Qt::LeftButton);
+            QTest::mouseClick(cellLinesBox(dialog), Qt::LeftButton);
         } else if (change == QStringLiteral("filler")) {
-            dialog.Edit2->selectAll();
-            QTest::keyClicks(dialog.Edit2, QStringLiteral("-"));
+            fillerField(dialog)->selectAll();
+            QTest::keyClicks(fillerField(dialog), QStringLiteral("-"));
         } else {
-            QTest::mouseClick(dialog.CheckBox1, Qt::LeftButton);
+            QTest::mouseClick(useSizesBox(dialog), Qt::LeftButton);
         }
         QCoreApplication::processEvents();
-        const QString shown = dialog.Memo2->code();
+        const QString shown = codeView(dialog)->code();
         QVERIFY(shown != before);
-        dialog.Button1->click();
+        insertButton(dialog)->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.tableCode(), shown + QStringLiteral("\r\n"));
     }
@@ -817,20 +820,20 @@ private slots:
     // anew, over anything typed there.
     void codeIsGeneratedOnEveryPageChangeAndOnInsert()
     {
-        TImportTableForm dialog;
+        TableDialog dialog;
         dialog.show();
         import(dialog, QStringLiteral("a;b\nc;"));
-        dialog.CheckBox6->setChecked(true);
-        dialog.SpinEdit1->setValue(0);
-        dialog.PageControl1->setCurrentIndex(1);
+        mergeEmptyBox(dialog)->setChecked(true);
+        borderField(dialog)->setValue(0);
+        tabs(dialog)->setCurrentIndex(1);
         const QString code = QStringLiteral("<TABLE BORDER=\"0\">\r\n  <TR><TD>a</TD><TD>b</TD></TR>\r\n"
                                             "  <TR><TD COLSPAN=\"2\">c</TD></TR>\r\n</TABLE>");
-        QCOMPARE(dialog.Memo2->code(), code);
-        dialog.Memo2->setCode(QStringLiteral("zmienione ręcznie"));
-        dialog.PageControl1->setCurrentIndex(0);
-        QCOMPARE(dialog.Memo2->code(), code);
-        dialog.Memo2->setCode(QStringLiteral("zmienione ręcznie"));
-        dialog.Button1->click();
+        QCOMPARE(codeView(dialog)->code(), code);
+        codeView(dialog)->setCode(QStringLiteral("zmienione ręcznie"));
+        tabs(dialog)->setCurrentIndex(0);
+        QCOMPARE(codeView(dialog)->code(), code);
+        codeView(dialog)->setCode(QStringLiteral("zmienione ręcznie"));
+        insertButton(dialog)->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.tableCode(), code + QStringLiteral("\r\n"));
     }

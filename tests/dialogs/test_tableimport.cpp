@@ -137,7 +137,7 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(bool, trim);
         QFETCH(QString, cells);
-        QCOMPARE(cellsOf(ImportData(text, separator, trim)), cells);
+        QCOMPARE(cellsOf(importData(text, separator, trim)), cells);
     }
 
     void countsAreHeldTo32000()
@@ -145,11 +145,11 @@ private slots:
         QString text;
         for (int i = 0; i < MaxCount + 5; ++i)
             text += QStringLiteral("r%1\n").arg(i);
-        TableTexts tall = ImportData(text, QStringLiteral(";"), true);
+        TableTexts tall = importData(text, QStringLiteral(";"), true);
         QCOMPARE(tall.rowCount(), MaxCount);
         QCOMPARE(tall.text(0, MaxCount - 1), QStringLiteral("r31999"));
 
-        const TableTexts wide = ImportData(QStringLiteral("a;").repeated(MaxCount + 5), QStringLiteral(";"), true);
+        const TableTexts wide = importData(QStringLiteral("a;").repeated(MaxCount + 5), QStringLiteral(";"), true);
         QCOMPARE(wide.columnCount(), MaxCount);
         QCOMPARE(wide.rowCount(), 1);
         QCOMPARE(wide.text(MaxCount - 1, 0), QStringLiteral("a"));
@@ -177,7 +177,7 @@ private slots:
         QString text;
         QString error;
         QVERIFY2(ReadPlainTextFile(path, 1 << 20, &text, &error), qPrintable(error));
-        QCOMPARE(cellsOf(ImportData(text, separator, true)), ExportedCells);
+        QCOMPARE(cellsOf(importData(text, separator, true)), ExportedCells);
     }
 
     // Short texts in which few bytes tell the code pages apart.
@@ -296,7 +296,7 @@ private slots:
     {
         QFETCH(QString, operation);
         QFETCH(QString, cells);
-        TableTexts texts = ImportData(QStringLiteral("a,b,c\nd,e"), QStringLiteral(","), true);
+        TableTexts texts = importData(QStringLiteral("a,b,c\nd,e"), QStringLiteral(","), true);
         const TableTexts original = texts;
         const QStringList words = operation.split(QLatin1Char(' '));
         auto run = [&]() {
@@ -323,7 +323,7 @@ private slots:
 
     void textsBeyondLoweredCountsComeBackUntilRearranged()
     {
-        TableTexts texts = ImportData(QStringLiteral("a,b\nc,d"), QStringLiteral(","), true);
+        TableTexts texts = importData(QStringLiteral("a,b\nc,d"), QStringLiteral(","), true);
         texts.setRowCount(1);
         texts.setColumnCount(1);
         texts.setRowCount(2);

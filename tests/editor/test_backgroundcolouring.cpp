@@ -5,7 +5,7 @@
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -26,13 +26,13 @@ QByteArray largePage()
     return page;
 }
 
-long send(TSynEdit *control, unsigned int message, unsigned long w = 0, long l = 0)
+long send(EditorWidget *control, unsigned int message, unsigned long w = 0, long l = 0)
 {
     return control->SendScintilla(message, w, l);
 }
 
 // The styles of the last bytes of the text.
-QByteArray stylesOfTheEnd(TSynEdit *control, long count = 4000)
+QByteArray stylesOfTheEnd(EditorWidget *control, long count = 4000)
 {
     const long length = send(control, Sci::SCI_GETLENGTH);
     QByteArray styles;
@@ -41,17 +41,17 @@ QByteArray stylesOfTheEnd(TSynEdit *control, long count = 4000)
     return styles;
 }
 
-bool colouredToTheEnd(TSynEdit *control)
+bool colouredToTheEnd(EditorWidget *control)
 {
     return send(control, Sci::SCI_GETENDSTYLED) >= send(control, Sci::SCI_GETLENGTH);
 }
 
 // What colouring the whole text at once gives, taken from a second control.
-QByteArray referenceStylesOfTheEnd(TSynEdit *control)
+QByteArray referenceStylesOfTheEnd(EditorWidget *control)
 {
     const long length = send(control, Sci::SCI_GETLENGTH);
     const auto *text = reinterpret_cast<const char *>(send(control, Sci::SCI_GETCHARACTERPOINTER));
-    TSynEdit reference;
+    EditorWidget reference;
     reference.setLexer(nullptr);
     send(&reference, Sci::SCI_APPENDTEXT, static_cast<unsigned long>(length), reinterpret_cast<long>(text));
     reference.setLexer(control->lexer());
@@ -74,9 +74,9 @@ private slots:
 void BackgroundColouringTest::endOfLargePageShownThenColouredInTheBackground()
 {
     MainWindowFixture app;
-    QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("duza.html"), largePage())));
+    QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("duza.html"), largePage())));
     app.focusDocument(0);
-    TSynEdit *control = app.control(0);
+    EditorWidget *control = app.control(0);
     QVERIFY(control->lexer());
 
     QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
@@ -100,9 +100,9 @@ void BackgroundColouringTest::endOfLargePageShownThenColouredInTheBackground()
 void BackgroundColouringTest::highlighterChosenByHandColoursTheWholePage()
 {
     MainWindowFixture app;
-    QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("duza.txt"), largePage())));
+    QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("duza.txt"), largePage())));
     app.focusDocument(0);
-    TSynEdit *control = app.control(0);
+    EditorWidget *control = app.control(0);
     QVERIFY(!control->lexer());
     QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
 
@@ -120,9 +120,16 @@ void BackgroundColouringTest::highlighterChosenByHandColoursTheWholePage()
 void BackgroundColouringTest::assistiveToolsGetTheTextInterfaceOnceActive()
 {
     MainWindowFixture app;
-    QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("strona.html"), "<P>Zażółć</P>")));
+    QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("strona.html"), "<P>Zażółć</P>")));
     app.focusDocument(0);
-    TSynEdit *control = app.control(0);
+    EditorWidget *control = app.control(0);
+
+    // Until a tool listens, the control offers no text interface: nothing asks it for the
+    // whole text of a large page.
+    QVERIFY(!QAccessible::isActive());
+    QAccessibleInterface *plain = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(plain);
+    QVERIFY(!plain->textInterface());
 
     QAccessible::setActive(true);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);

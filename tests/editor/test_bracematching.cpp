@@ -6,15 +6,15 @@
 #include "TestMain.h"
 
 #include "editor/BraceMatching.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 Q_DECLARE_METATYPE(BraceSearch::Outcome)
 
 namespace {
 
-using Highlight = TSynEdit::BraceHighlight;
+using Highlight = EditorWidget::BraceHighlight;
 
-void placeCaret(TSynEdit *control, qint64 position)
+void placeCaret(EditorWidget *control, qint64 position)
 {
     control->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(position));
 }
@@ -85,8 +85,8 @@ private slots:
     {
         MainWindowFixture fixture;
         const QByteArray page = "<SCRIPT>\r\nif (a[1]) { f(\")\"); }\r\n</SCRIPT>\r\n";
-        QVERIFY(fixture.window().OpenDocument(fixture.writeFile(QStringLiteral("page.html"), page)));
-        TSynEdit *control = fixture.control(0);
+        QVERIFY(fixture.window().openDocument(fixture.writeFile(QStringLiteral("page.html"), page)));
+        EditorWidget *control = fixture.control(0);
         control->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
         const qint64 line = page.indexOf("if");
         const qint64 open = page.indexOf('(');
@@ -126,8 +126,8 @@ private slots:
         while (page.size() < (3 << 20))
             page += "<P CLASS=\"akapit\">Zażółć gęślą jaźń</P>\r\n";
         page += "<P>(tu)</P>\r\n";
-        QVERIFY(fixture.window().OpenDocument(fixture.writeFile(QStringLiteral("large.html"), page)));
-        TSynEdit *control = fixture.control(0);
+        QVERIFY(fixture.window().openDocument(fixture.writeFile(QStringLiteral("large.html"), page)));
+        EditorWidget *control = fixture.control(0);
         placeCaret(control, 3);
         pressInDocument(fixture, 0, Qt::Key_Right);
         QCOMPARE(control->braceHighlight(), Highlight{});

@@ -6,7 +6,7 @@
 #include "TestMain.h"
 
 #include "editor/CaretColumn.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QRandomGenerator>
 
@@ -14,19 +14,19 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-long send(TSynEdit &control, unsigned int message, unsigned long w = 0, long l = 0)
+long send(EditorWidget &control, unsigned int message, unsigned long w = 0, long l = 0)
 {
     return control.SendScintilla(message, w, l);
 }
 
 // A character boundary at or before a byte position.
-long boundary(TSynEdit &control, long position)
+long boundary(EditorWidget &control, long position)
 {
     return send(control, Sci::SCI_POSITIONBEFORE, static_cast<unsigned long>(position + 1));
 }
 
 // What the cache answers for the caret, and what counting from the line's start gives.
-std::pair<long, long> cachedAndCounted(TSynEdit &control)
+std::pair<long, long> cachedAndCounted(EditorWidget &control)
 {
     const long caret = send(control, Sci::SCI_GETCURRENTPOS);
     const long line = send(control, Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
@@ -57,7 +57,7 @@ void CaretColumnTest::columnFollowsEdits()
 {
     QFETCH(quint32, seed);
     QFETCH(bool, quietChanges);
-    TSynEdit control;
+    EditorWidget control;
     QByteArray text;
     for (int i = 0; i < 40; ++i)
         text += "Zażółć gęślą jaźń <B>ważne</B> ";

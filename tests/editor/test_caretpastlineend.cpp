@@ -6,8 +6,9 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
+#include "app/IdleUpdates.h"
 #include "editor/SciText.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -21,11 +22,11 @@ struct Session {
     explicit Session(const QByteArray &bytes)
     {
         file = app.writeFile(QStringLiteral("strona.html"), bytes);
-        if (!app.window().OpenDocument(file))
+        if (!app.window().openDocument(file))
             qWarning("the file did not open");
         app.focusDocument(0);
     }
-    TSynEdit *control() { return app.control(0); }
+    EditorWidget *control() { return app.control(0); }
     SciText text() { return app.form(0)->text(); }
     void keys(Qt::Key key, int times = 1, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -35,7 +36,7 @@ struct Session {
     // Line and column as the status bar shows them.
     QString caret()
     {
-        IdleHooks::runNow();
+        IdleUpdates::runNow();
         return app.window().statusPanel(0)->text();
     }
 };
@@ -74,10 +75,10 @@ private slots:
         QCOMPARE(s.text().text(), QStringLiteral("abc\r\ndefgh"));
 
         // A click right of the end of a line puts the caret there.
-        const long lineEnd = s.control()->SendScintilla(TSynEdit::SCI_GETLINEENDPOSITION, 0UL);
-        const int x = int(s.control()->SendScintilla(TSynEdit::SCI_POINTXFROMPOSITION, 0UL, lineEnd));
-        const int y = int(s.control()->SendScintilla(TSynEdit::SCI_POINTYFROMPOSITION, 0UL, lineEnd));
-        const int width = int(s.control()->SendScintilla(TSynEdit::SCI_TEXTWIDTH, 0UL, "x"));
+        const long lineEnd = s.control()->SendScintilla(EditorWidget::SCI_GETLINEENDPOSITION, 0UL);
+        const int x = int(s.control()->SendScintilla(EditorWidget::SCI_POINTXFROMPOSITION, 0UL, lineEnd));
+        const int y = int(s.control()->SendScintilla(EditorWidget::SCI_POINTYFROMPOSITION, 0UL, lineEnd));
+        const int width = int(s.control()->SendScintilla(EditorWidget::SCI_TEXTWIDTH, 0UL, "x"));
         QTest::mouseClick(s.control()->viewport(), Qt::LeftButton, {}, QPoint(x + 5 * width + width / 2, y + 2));
         QCOMPARE(s.caret(), at(1, 9));
         QCOMPARE(s.text().selectionStart(), 3);

@@ -8,7 +8,7 @@
 #include "editor/CharsetDeclarationWatch.h"
 #include "editor/SciText.h"
 #include "editor/SearchEngine.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <random>
 
@@ -77,7 +77,7 @@ void TestCharsetDeclarationWatch::followsRandomEdits()
     QFETCH(int, editsPerAnswer);
     QFETCH(bool, reportedTwice);
     std::mt19937 random(seed);
-    TSynEdit control;
+    EditorWidget control;
     if (reportedTwice)
         send(control, QsciScintillaBase::SCI_SETMODEVENTMASK, QsciScintillaBase::SC_MODEVENTMASKALL);
     SciText text(&control);
@@ -170,7 +170,7 @@ void TestCharsetDeclarationWatch::followsEditsMadeBeforeItIsAsked()
     QFETCH(QByteArray, text);
     QFETCH(QList<Edit>, edits);
     QFETCH(int, codePage);
-    TSynEdit control;
+    EditorWidget control;
     SciText(&control).loadUtf8(text);
     CharsetDeclarationWatch *watch = CharsetDeclarationWatch::of(&control);
     QCOMPARE(watch->declaredCodePage(), detectCodePageInUtf8(text));
@@ -186,7 +186,7 @@ void TestCharsetDeclarationWatch::followsEditsMadeBeforeItIsAsked()
 
 void TestCharsetDeclarationWatch::followsAReplacementWithoutNotifications()
 {
-    TSynEdit control;
+    EditorWidget control;
     SciText text(&control);
     text.loadUtf8("<html>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n<p>x</p>");
     CharsetDeclarationWatch *watch = CharsetDeclarationWatch::of(&control);

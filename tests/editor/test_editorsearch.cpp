@@ -2,14 +2,16 @@
 // scripted answers, repeated searches, and the question beside each occurrence.
 
 #include "MainWindowFixture.h"
+#include "FindControl.h"
 #include "TestMain.h"
 
 #include "app/ActionList.h"
-#include "dialogs/SearchHistory.h"
-#include "dialogs/dlgConfirmReplace.h"
-#include "dialogs/dlgReplaceText.h"
-#include "dialogs/dlgSearchText.h"
-#include "editor/SynEdit.h"
+#include "app/IdleUpdates.h"
+#include "dialogs/LastSearch.h"
+#include "dialogs/ReplaceQuestion.h"
+#include "dialogs/ReplaceDialog.h"
+#include "dialogs/SearchDialog.h"
+#include "editor/EditorWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,26 +46,27 @@ struct DialogSeen {
 std::function<int(QDialog &)> fillSearchDialog(const DialogSettings &settings, DialogSeen *seen = nullptr)
 {
     return [settings, seen](QDialog &dialog) {
-        auto *search = qobject_cast<TTextSearchDialog *>(&dialog);
+        auto *search = qobject_cast<SearchDialog *>(&dialog);
         if (!search)
             return int(QDialog::Rejected);
+        auto *text = findControl<QComboBox>(*search, "searchTextBox");
         if (seen) {
             seen->title = dialog.windowTitle();
-            seen->text = search->cbSearchText->currentText();
-            seen->backwards = search->rbSearchBackward->isChecked();
+            seen->text = text->currentText();
+            seen->backwards = findControl<QRadioButton>(*search, "backwardButton")->isChecked();
             seen->history.clear();
-            for (int i = 0; i < search->cbSearchText->count(); ++i)
-                seen->history << search->cbSearchText->itemText(i);
+            for (int i = 0; i < text->count(); ++i)
+                seen->history << text->itemText(i);
         }
-        search->cbSearchText->setEditText(settings.text);
-        if (auto *replace = qobject_cast<TTextReplaceDialog *>(&dialog))
-            replace->cbReplaceText->setEditText(settings.replacement);
-        (settings.backwards ? search->rbSearchBackward : search->rbSearchForward)->setChecked(true);
-        search->cbSearchCaseSensitive->setChecked(settings.matchCase);
-        search->cbSearchWholeWords->setChecked(settings.wholeWords);
-        search->cbSearchFromCursor->setChecked(settings.fromCaret);
-        search->cbSearchSelectedOnly->setChecked(settings.selectionOnly);
-        (settings.ok ? search->btnOK : search->btnCancel)->click();
+        text->setEditText(settings.text);
+        if (auto *replace = qobject_cast<ReplaceDialog *>(&dialog))
+            findControl<QComboBox>(*replace, "replaceTextBox")->setEditText(settings.replacement);
+        findControl<QRadioButton>(*search, settings.backwards ? "backwardButton" : "forwardButton")->setChecked(true);
+        findControl<QCheckBox>(*search, "matchCaseBox")->setChecked(settings.matchCase);
+        findControl<QCheckBox>(*search, "wholeWordsBox")->setChecked(settings.wholeWords);
+        findControl<QCheckBox>(*search, "fromCursorBox")->setChecked(settings.fromCaret);
+        findControl<QCheckBox>(*search, "selectionOnlyBox")->setChecked(settings.selectionOnly);
+        findControl<QPushButton>(*search, settings.ok ? "okButton" : "cancelButton")->click();
         return dialog.result();
     };
 }
@@ -83,13 +86,13 @@ struct Question {
     bool focusOnYes = false;
 };
 
-std::function<int(QDialog &)> answer(const QString &button, TSynEdit *control, QList<Question> *asked)
+std::function<int(QDialog &)> answer(const QString &button, EditorWidget *control, QList<Question> *asked)
 {
     return [button, control, asked](QDialog &dialog) {
         Question q;
-        q.label = dialog.findChild<QLabel *>(QStringLiteral("lblConfirmation"))->text();
+        q.label = dialog.findChild<QLabel *>(QStringLiteral("questionLabel"))->text();
         q.selected = control->selectedText();
-        q.focusOnYes = dialog.focusWidget() == dialog.findChild<QPushButton *>(QStringLiteral("btnReplace"));
+        q.focusOnYes = dialog.focusWidget() == dialog.findChild<QPushButton *>(QStringLiteral("replaceButton"));
         // Shown as the modal run shows it, which must not move it.
         q.placed = dialog.geometry();
         dialog.show();
@@ -127,14 +130,14 @@ char *toString(const Selection &s)
     return QTest::toString(QStringLiteral("[%1, %2) caret %3").arg(s.start).arg(s.end).arg(s.caret));
 }
 
-Selection selectionOf(TEditorForm *form)
+Selection selectionOf(DocumentView *form)
 {
     const SciText text = form->text();
     return {text.selectionStart(), text.selectionEnd(),
-            text.offsetFromPosition(form->SynEditor->SendScintilla(Sci::SCI_GETCURRENTPOS))};
+            text.offsetFromPosition(form->editorWidget()->SendScintilla(Sci::SCI_GETCURRENTPOS))};
 }
 
-void select(TEditorForm *form, qint64 start, qint64 end)
+void select(DocumentView *form, qint64 start, qint64 end)
 {
     form->text().setSelectionStart(start);
     form->text().setSelectionEnd(end);
@@ -145,22 +148,20 @@ void select(TEditorForm *form, qint64 start, qint64 end)
 class TestEditorSearch : public QObject {
     Q_OBJECT
 private slots:
-    void init() { lastSearch() = LastSearch{}; }
-
     void findNextStartsAtTheBeginningOfAFreshDocument()
     {
         MainWindowFixture app;
         const QString file = app.writeFile(QStringLiteral("a.html"), "foo bar foo baz foo\r\nfoo");
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
         // Nothing entered yet: repeating is not possible.
         QVERIFY(!app.isEnabled(QStringLiteral("actSearchFindNext")));
         QVERIFY(!app.isEnabled(QStringLiteral("actSearchFindPrev")));
         QVERIFY(app.isEnabled(QStringLiteral("actSearchFind")));
 
         // A search text entered in another document is the one F3 uses here.
-        lastSearch().Text = QStringLiteral("FOO");
+        app.window().documents().lastSearch().text = QStringLiteral("FOO");
         select(form, 13, 13);  // caret inside "baz"
         QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
         QCOMPARE(selectionOf(form), (Selection{0, 3, 3}));
@@ -180,9 +181,9 @@ private slots:
     void findPreviousAfterAForwardSearch()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "<td>a</td> <TD>b</TD> <td>c</td>")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "<td>a</td> <TD>b</TD> <td>c</td>")));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
         select(form, 20, 20);
 
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("<td>")}));
@@ -204,7 +205,7 @@ private slots:
         QCOMPARE(selectionOf(form), (Selection{0, 0, 0}));
 
         // The direction stored for the dialog is still forwards.
-        QVERIFY(!lastSearch().Backwards);
+        QVERIFY(!app.window().documents().lastSearch().backwards);
         DialogSeen seen;
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("</td>"), {}, false, true}, &seen));
         QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
@@ -216,27 +217,27 @@ private slots:
         QCOMPARE(selectionOf(form), (Selection{5, 10, 10}));
         QVERIFY(app.trigger(QStringLiteral("actSearchFindNext")));
         QCOMPARE(selectionOf(form), (Selection{27, 32, 32}));
-        QCOMPARE(lastSearch().TextHistory, QStringLiteral("</td>\r\n<td>"));
+        QCOMPARE(app.window().documents().lastSearch().textHistory, QStringLiteral("</td>\r\n<td>"));
     }
 
     void keysOfTheSearchCommands()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "ab ab ab")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "ab ab ab")));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
         DialogSeen seen;
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("ab")}, &seen));
-        IdleHooks::runNow();
-        QTest::keyClick(form->SynEditor, Qt::Key_F, Qt::ControlModifier);
+        IdleUpdates::runNow();
+        QTest::keyClick(form->editorWidget(), Qt::Key_F, Qt::ControlModifier);
         MainWindowFixture::settle();
         QCOMPARE(seen.title, QStringLiteral("Znajdź tekst"));
         QCOMPARE(selectionOf(form), (Selection{0, 2, 2}));
-        IdleHooks::runNow();
-        QTest::keyClick(form->SynEditor, Qt::Key_F3);
+        IdleUpdates::runNow();
+        QTest::keyClick(form->editorWidget(), Qt::Key_F3);
         QCOMPARE(selectionOf(form), (Selection{3, 5, 5}));
-        IdleHooks::runNow();
-        QTest::keyClick(form->SynEditor, Qt::Key_F3, Qt::ShiftModifier);
+        IdleUpdates::runNow();
+        QTest::keyClick(form->editorWidget(), Qt::Key_F3, Qt::ShiftModifier);
         QCOMPARE(selectionOf(form), (Selection{0, 2, 0}));
         QCOMPARE(form->text().text(), QStringLiteral("ab ab ab"));
     }
@@ -246,21 +247,21 @@ private slots:
     void menuOpenedFromTheKeyboardKeepsTheSearchCommands()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "ab ab ab")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "ab ab ab")));
         app.focusDocument(0);
-        TSynEdit *control = app.control(0);
+        EditorWidget *control = app.control(0);
         QVERIFY(app.isEnabled(QStringLiteral("actSearchFind")));
 
         QFocusEvent toMenuBar(QEvent::FocusOut, Qt::MenuBarFocusReason);
         QCoreApplication::sendEvent(control, &toMenuBar);
-        QCOMPARE(ActiveSearchActions.get(), static_cast<ISearchActions *>(app.document(0)));
+        QCOMPARE(app.window().documents().active().get(), static_cast<Document *>(app.document(0)));
         QVERIFY(app.isEnabled(QStringLiteral("actSearchFind")));
         QVERIFY(app.isEnabled(QStringLiteral("actSearchReplace")));
 
         // The focus moving on to another control does end it.
         QFocusEvent toOtherControl(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(control, &toOtherControl);
-        QVERIFY(!ActiveSearchActions);
+        QVERIFY(!app.window().documents().active());
         QVERIFY(!app.isEnabled(QStringLiteral("actSearchFind")));
     }
 
@@ -280,29 +281,29 @@ private slots:
         QFETCH(bool, fromDialog);
         QFETCH(Selection, expected);
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "zażółć gęślą jaźń")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "zażółć gęślą jaźń")));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
         select(form, 4, 9);
         if (fromDialog) {
             app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("xyz"), {}, backwards}));
             QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
         } else {
-            lastSearch().Text = QStringLiteral("xyz");
+            app.window().documents().lastSearch().text = QStringLiteral("xyz");
             QVERIFY(app.trigger(backwards ? QStringLiteral("actSearchFindPrev") : QStringLiteral("actSearchFindNext")));
         }
         QCOMPARE(app.prompts.beeps, 1);
         QVERIFY(app.prompts.toldTexts.isEmpty() && app.prompts.askedTexts.isEmpty());
         QCOMPARE(selectionOf(form), expected);
-        QVERIFY(!form->SynEditor->isModified());
+        QVERIFY(!form->editorWidget()->isModified());
     }
 
     void emptySearchTextStoresTheOptionsOnly()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "abc abc")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "abc abc")));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
         select(form, 1, 2);
         DialogSettings settings;
         settings.wholeWords = true;
@@ -310,9 +311,9 @@ private slots:
         settings.backwards = true;
         app.prompts.dialogs.push_back(fillSearchDialog(settings));
         QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
-        QVERIFY(lastSearch().WholeWords && lastSearch().MatchCase && lastSearch().Backwards);
-        QCOMPARE(lastSearch().Text, QString());
-        QCOMPARE(lastSearch().TextHistory, QString());
+        QVERIFY(app.window().documents().lastSearch().wholeWords && app.window().documents().lastSearch().matchCase && app.window().documents().lastSearch().backwards);
+        QCOMPARE(app.window().documents().lastSearch().text, QString());
+        QCOMPARE(app.window().documents().lastSearch().textHistory, QString());
         QCOMPARE(app.prompts.beeps, 0);
         QCOMPARE(selectionOf(form), (Selection{1, 2, 2}));
         QVERIFY(!app.isEnabled(QStringLiteral("actSearchFindNext")));
@@ -322,7 +323,7 @@ private slots:
         settings.ok = false;
         app.prompts.dialogs.push_back(fillSearchDialog(settings));
         QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
-        QCOMPARE(lastSearch().Text, QString());
+        QCOMPARE(app.window().documents().lastSearch().text, QString());
         QCOMPARE(selectionOf(form), (Selection{1, 2, 2}));
         QVERIFY(app.prompts.unexpected.isEmpty());
     }
@@ -330,8 +331,8 @@ private slots:
     void eachDocumentContinuesOnItsOwn()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "x1 x2 x3")));
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("b.html"), "x1 x2 x3")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "x1 x2 x3")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("b.html"), "x1 x2 x3")));
         app.focusDocument(0);
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("x")}));
         QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
@@ -351,7 +352,7 @@ private slots:
         fromCaret.fromCaret = true;
         app.focusDocument(0);
         select(app.form(0), 0, 0);
-        app.form(0)->ContinueFromCaret = false;
+        app.form(0)->setSearchContinuesFromCaret(false);
         app.prompts.dialogs.push_back(fillSearchDialog(fromCaret));
         QVERIFY(app.trigger(QStringLiteral("actSearchFind")));
         QCOMPARE(selectionOf(app.form(0)), (Selection{0, 1, 1}));
@@ -360,9 +361,9 @@ private slots:
     void selectionOnlyAndWholeWordsFromTheDialog()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "żółw żółwie Żółw żółw")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "żółw żółwie Żółw żółw")));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
         select(form, 5, 16);  // "żółwie Żółw"
         DialogSettings settings{QStringLiteral("ŻÓŁW")};
         settings.wholeWords = true;
@@ -376,13 +377,13 @@ private slots:
     {
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("yes, no, yes to all") << QStringList{"btnReplace", "btnSkip", "btnReplaceAll"}
+        QTest::newRow("yes, no, yes to all") << QStringList{"replaceButton", "skipButton", "replaceAllButton"}
                                              << "<th>1</td>\r\n<td>2</td>\r\n<th>3</td>\r\n<th>4</td>";
-        QTest::newRow("no, yes, cancel keeps what was replaced") << QStringList{"btnSkip", "btnReplace", "btnCancel"}
+        QTest::newRow("no, yes, cancel keeps what was replaced") << QStringList{"skipButton", "replaceButton", "cancelButton"}
                                                                  << "<td>1</td>\r\n<th>2</td>\r\n<td>3</td>\r\n<td>4</td>";
-        QTest::newRow("yes to all at once") << QStringList{"btnReplaceAll"}
+        QTest::newRow("yes to all at once") << QStringList{"replaceAllButton"}
                                             << "<th>1</td>\r\n<th>2</td>\r\n<th>3</td>\r\n<th>4</td>";
-        QTest::newRow("cancel at once") << QStringList{"btnCancel"}
+        QTest::newRow("cancel at once") << QStringList{"cancelButton"}
                                         << "<td>1</td>\r\n<td>2</td>\r\n<td>3</td>\r\n<td>4</td>";
     }
     void replaceWithScriptedAnswers()
@@ -391,15 +392,15 @@ private slots:
         QFETCH(QString, expected);
         const QByteArray source("<td>1</td>\r\n<td>2</td>\r\n<td>3</td>\r\n<td>4</td>");
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), source)));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), source)));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
 
         DialogSeen seen;
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("<TD>"), QStringLiteral("<th>")}, &seen));
         QList<Question> asked;
         for (const QString &button : std::as_const(buttons))
-            app.prompts.dialogs.push_back(answer(button, form->SynEditor, &asked));
+            app.prompts.dialogs.push_back(answer(button, form->editorWidget(), &asked));
         QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
         QCOMPARE(seen.title, QStringLiteral("Znajdź i zastąp tekst"));
         QVERIFY(app.prompts.dialogs.empty());
@@ -412,8 +413,8 @@ private slots:
             QVERIFY(q.focusOnYes);
         }
         // The question is gone with the run.
-        QVERIFY(!ConfirmReplaceDialog);
-        QCOMPARE(lastSearch().ReplacementHistory, QStringLiteral("<th>"));
+        QVERIFY(app.window().findChildren<ReplaceQuestion *>().isEmpty());
+        QCOMPARE(app.window().documents().lastSearch().replacementHistory, QStringLiteral("<th>"));
         QCOMPARE(app.prompts.beeps, 0);
 
         // The whole run is undone in one step.
@@ -426,33 +427,33 @@ private slots:
     void replacementEqualToTheSearchTextAsksNothing()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "abc ABC abc")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "abc ABC abc")));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("abc"), QStringLiteral("abc")}));
         QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
         QVERIFY(app.prompts.unexpected.isEmpty());
         QCOMPARE(form->text().text(), QStringLiteral("abc ABC abc"));
-        QVERIFY(!form->SynEditor->isModified());
+        QVERIFY(!form->editorWidget()->isModified());
         QCOMPARE(app.prompts.beeps, 0);
-        QVERIFY(!ConfirmReplaceDialog);
+        QVERIFY(app.window().findChildren<ReplaceQuestion *>().isEmpty());
     }
 
     void emptyReplacementDeletes()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "<b>ą</b> <b>ę</b>")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "<b>ą</b> <b>ę</b>")));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
+        DocumentView *form = app.form(0);
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("<b>"), QString()}));
         QList<Question> asked;
-        app.prompts.dialogs.push_back(answer(QStringLiteral("btnReplace"), form->SynEditor, &asked));
-        app.prompts.dialogs.push_back(answer(QStringLiteral("btnReplace"), form->SynEditor, &asked));
+        app.prompts.dialogs.push_back(answer(QStringLiteral("replaceButton"), form->editorWidget(), &asked));
+        app.prompts.dialogs.push_back(answer(QStringLiteral("replaceButton"), form->editorWidget(), &asked));
         QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
         QCOMPARE(form->text().text(), QStringLiteral("ą</b> ę</b>"));
-        QCOMPARE(lastSearch().Replacement, QString());
-        QCOMPARE(lastSearch().ReplacementHistory, QString());
-        QCOMPARE(lastSearch().TextHistory, QStringLiteral("<b>"));
+        QCOMPARE(app.window().documents().lastSearch().replacement, QString());
+        QCOMPARE(app.window().documents().lastSearch().replacementHistory, QString());
+        QCOMPARE(app.window().documents().lastSearch().textHistory, QStringLiteral("<b>"));
     }
 
     // Occurrences near the top and near the bottom of a window-filling editor; the rows say
@@ -475,10 +476,10 @@ private slots:
         QFETCH(int, indent);
         MainWindowFixture app;
         app.window().resize(900, 700);
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "wiersz")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "wiersz")));
         app.focusDocument(0);
-        TEditorForm *form = app.form(0);
-        const long visible = form->SynEditor->SendScintilla(Sci::SCI_LINESONSCREEN);
+        DocumentView *form = app.form(0);
+        const long visible = form->editorWidget()->SendScintilla(Sci::SCI_LINESONSCREEN);
         QVERIFY2(visible > 20, qPrintable(QString::number(visible)));
         QList<int> lines = linesFromTop;
         for (int fromBottom : std::as_const(linesFromBottom))
@@ -495,7 +496,7 @@ private slots:
         app.prompts.dialogs.push_back(fillSearchDialog({QStringLiteral("<i>"), QStringLiteral("<em>")}));
         QList<Question> asked;
         for (int i = 0; i < lines.size(); ++i)
-            app.prompts.dialogs.push_back(answer(QStringLiteral("btnSkip"), form->SynEditor, &asked));
+            app.prompts.dialogs.push_back(answer(QStringLiteral("skipButton"), form->editorWidget(), &asked));
         QVERIFY(app.trigger(QStringLiteral("actSearchReplace")));
         QCOMPARE(asked.size(), lines.size());
         int above = 0, below = 0;
@@ -522,7 +523,7 @@ private slots:
         QCOMPARE(below, linesFromTop.size());
         QCOMPARE(above, linesFromBottom.size());
         // Nothing was replaced: the text is as it was.
-        QVERIFY(!form->SynEditor->isModified());
+        QVERIFY(!form->editorWidget()->isModified());
     }
 };
 

@@ -1,7 +1,7 @@
 // The highlighter list, the dialog filter made from it and the lookup by extension.
 
 #include "TestMain.h"
-#include "editor/uHighlighterProcs.h"
+#include "editor/HighlighterInfo.h"
 
 class TestHighlighterProcs : public QObject {
     Q_OBJECT
@@ -10,27 +10,27 @@ private slots:
     {
         HighlighterList list;
         list.append({QStringLiteral("stale"), nullptr});
-        CollectHighlighters(Highlighter::components(), list, false);
+        collectHighlighters(Highlighter::components(), list, false);
         QStringList names;
         for (const auto &entry : list)
             names << entry.first;
         QCOMPARE(names, QStringList({"Cascading style sheets", "HTML document", "Javascript", "PHP", "XML document"}));
         // Appending again adds nothing twice.
-        CollectHighlighters(Highlighter::components(), list, true);
+        collectHighlighters(Highlighter::components(), list, true);
         QCOMPARE(list.size(), 5);
     }
 
     void filterInListOrder()
     {
         HighlighterList list;
-        CollectHighlighters(Highlighter::components(), list, false);
-        QCOMPARE(BuildHighlighterFilter(list),
+        collectHighlighters(Highlighter::components(), list, false);
+        QCOMPARE(buildHighlighterFilter(list),
                  QStringLiteral("Arkusze stylów (*.css)|*.css|"
                                 "Dokumenty HTML (*.htm,*.html)|*.htm;*.html|"
                                 "Pliki JavaScript (*.js)|*.js|"
                                 "Pliki PHP (*.php,*.php3,*.phtml,*.inc)|*.php;*.php3;*.phtml;*.inc|"
                                 "Dokumenty XML (*.xml,*.xsd,*.xsl,*.xslt,*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd|"));
-        QCOMPARE(BuildHighlighterFilter({}), QString());
+        QCOMPARE(buildHighlighterFilter({}), QString());
     }
 
     void lookupByFileName_data()
@@ -58,8 +58,8 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(int, kind);
         HighlighterList list;
-        CollectHighlighters(Highlighter::components(), list, false);
-        const HighlighterInfo *found = FindHighlighterForExtension(list, fileExtension(fileName));
+        collectHighlighters(Highlighter::components(), list, false);
+        const HighlighterInfo *found = findHighlighterForExtension(list, fileExtension(fileName));
         QCOMPARE(found ? found->kind : -1, kind);
     }
 };

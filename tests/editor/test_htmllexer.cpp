@@ -6,8 +6,8 @@
 #include "TestMain.h"
 
 #include "editor/Highlighters.h"
-#include "editor/SynEdit.h"
-#include "editor/uHighlighterProcs.h"
+#include "editor/EditorWidget.h"
+#include "editor/HighlighterInfo.h"
 
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qscilexerxml.h>
@@ -82,7 +82,7 @@ Styling stylingOf(QsciScintillaBase *control)
 }
 
 // The text coloured in one go, then again a line at a time.
-QList<Styling> colouredOnceAndByLines(TSynEdit *control, const QByteArray &text)
+QList<Styling> colouredOnceAndByLines(EditorWidget *control, const QByteArray &text)
 {
     control->setText(QString::fromUtf8(text));
     send(control, Sci::SCI_COLOURISE, 0, -1);
@@ -132,9 +132,9 @@ void HtmlLexerTest::pageOpensAndColoursToTheEnd()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, bytes);
     MainWindowFixture app;
-    QVERIFY(app.window().OpenDocument(app.writeFile(fileName, bytes)));
+    QVERIFY(app.window().openDocument(app.writeFile(fileName, bytes)));
     app.focusDocument(0);
-    TSynEdit *control = app.control(0);
+    EditorWidget *control = app.control(0);
     QVERIFY(control->lexer());
     QTRY_VERIFY_WITH_TIMEOUT(colouredToTheEnd(control), 60000);
     QVERIFY(textOf(control).endsWith(bytes.right(7)));
@@ -157,8 +157,8 @@ void HtmlLexerTest::coloursOneCharacterAtATime()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, bytes);
     MainWindowFixture app;
-    QVERIFY(app.window().OpenDocument(app.writeFile(fileName, bytes)));
-    TSynEdit *control = app.control(0);
+    QVERIFY(app.window().openDocument(app.writeFile(fileName, bytes)));
+    EditorWidget *control = app.control(0);
     QVERIFY(control->lexer());
     const Styling atOnce = [&] {
         send(control, Sci::SCI_COLOURISE, 0, -1);
@@ -201,11 +201,11 @@ void HtmlLexerTest::coloursAsTheControlsOwnLexer_data()
         "<!DOCTYPE a [ <!ELEMENT a (#PCDATA)> <!ATTLIST a x CDATA #IMPLIED> ]>\r\n"
         "<a x=\"1\" y='2'>\r\n  <b/><![CDATA[<c>&]]><!-- k -->&amp;&#65;\r\n"
         "  <script>var x = 1;</script>\r\n  <?pi dane?>\r\n</a>\r\n";
-    QTest::newRow("HTML page") << Highlighter::Html().kind << html;
-    QTest::newRow("PHP page") << Highlighter::Php().kind << php;
-    QTest::newRow("HTML page as PHP") << Highlighter::Php().kind << html;
-    QTest::newRow("XML document") << Highlighter::Xml().kind << xml;
-    QTest::newRow("HTML page as XML") << Highlighter::Xml().kind << html;
+    QTest::newRow("HTML page") << Highlighter::html().kind << html;
+    QTest::newRow("PHP page") << Highlighter::php().kind << php;
+    QTest::newRow("HTML page as PHP") << Highlighter::php().kind << html;
+    QTest::newRow("XML document") << Highlighter::xml().kind << xml;
+    QTest::newRow("HTML page as XML") << Highlighter::xml().kind << html;
 }
 
 void HtmlLexerTest::coloursAsTheControlsOwnLexer()
@@ -218,10 +218,10 @@ void HtmlLexerTest::coloursAsTheControlsOwnLexer()
             info = candidate;
     QVERIFY(info);
 
-    TSynEdit program;
+    EditorWidget program;
     program.setLexer(createLexer(*info, &program));
-    TSynEdit builtIn;
-    if (highlighter == Highlighter::Xml().kind)
+    EditorWidget builtIn;
+    if (highlighter == Highlighter::xml().kind)
         builtIn.setLexer(new QsciLexerXML(&builtIn));
     else
         builtIn.setLexer(new QsciLexerHTML(&builtIn));

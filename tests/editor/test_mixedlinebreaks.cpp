@@ -6,7 +6,7 @@
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 
-#include "app/Icons.h"
+#include "dialogs/Icons.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -33,7 +33,7 @@ void TestMixedLineBreaks::codePageChangeAfterPastingOverTheDeclaration()
         QStringLiteral("page.html"),
         "<html>\n<head>\r<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\n"
         "<title>G\xEA\x9Cl\xB9 ja\x9F\xF1</title>\n</head>\n</html>\n");
-    QVERIFY(fixture.window().OpenDocument(file));
+    QVERIFY(fixture.window().openDocument(file));
     fixture.focusDocument(0);
 
     // A longer declaration pasted over the old one: the paste first removes the old line,
@@ -61,7 +61,7 @@ void TestMixedLineBreaks::tagAroundTextBetweenLoneBreaks()
 {
     MainWindowFixture fixture;
     const QString file = fixture.writeFile(QStringLiteral("mixed.html"), "abc\rdef\nghi\njkl\n");
-    QVERIFY(fixture.window().OpenDocument(file));
+    QVERIFY(fixture.window().openDocument(file));
     fixture.focusDocument(0);
 
     // "def" selected and put into a table: the tag replaces the selection, and for a moment
@@ -69,13 +69,13 @@ void TestMixedLineBreaks::tagAroundTextBetweenLoneBreaks()
     fixture.form(0)->text().setCaretLineColumn(2, 1);
     pressInDocument(fixture, 0, Qt::Key_End, Qt::ShiftModifier);
     pressInDocument(fixture, 0, Qt::Key_T, Qt::ControlModifier);
-    QCOMPARE(fixture.document(0)->GetCaretPosition(), QPoint(11, 2)); // before </TABLE>
-    fixture.window().actUpdateStatusBarPanelsUpdate();
+    QCOMPARE(fixture.document(0)->caretPosition(), QPoint(11, 2)); // before </TABLE>
+    fixture.window().updateStatusBar();
     QCOMPARE(fixture.window().statusPanel(3)->text(), QStringLiteral("Wielkość dokumentu: 32 B (0,03 KB)"));
 
     // What is typed next goes where the caret stands.
     pressInDocument(fixture, 0, Qt::Key_X);
-    fixture.window().actUpdateStatusBarPanelsUpdate();
+    fixture.window().updateStatusBar();
     QCOMPARE(fixture.window().statusPanel(3)->text(), QStringLiteral("Wielkość dokumentu: 33 B (0,03 KB)"));
     pressInDocument(fixture, 0, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(MainWindowFixture::readFile(file), QByteArray("abc\r<TABLE>defx</TABLE>\nghi\njkl\n"));

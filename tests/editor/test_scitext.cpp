@@ -8,7 +8,7 @@
 
 #include "editor/SciText.h"
 #include "editor/SearchEngine.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <random>
 
@@ -81,7 +81,7 @@ void TestSciText::conversionsFollowRandomEdits()
     QFETCH(int, seed);
     QFETCH(bool, offsetsFirst);
     std::mt19937 random(seed);
-    TSynEdit control;
+    EditorWidget control;
     SciText text(&control);
     if (offsetsFirst)
         QCOMPARE(text.length(), qint64(0));
@@ -143,7 +143,7 @@ void TestSciText::conversionsFollowRandomEdits()
 void TestSciText::joiningLoneBreaksKeepsOffsets()
 {
     // Deleting what stands between a lone CR and a lone LF makes them one line break.
-    TSynEdit control;
+    EditorWidget control;
     SciText text(&control);
     text.loadUtf8("abc\rdef\nghi\njkl");
     QCOMPARE(text.length(), qint64(15));
@@ -166,7 +166,7 @@ void TestSciText::replacingAllKeepsOffsets()
 {
     // Replacing all occurrences reaches the control as one change without its notifications;
     // here the bytes keep their number and the characters do not.
-    TSynEdit control;
+    EditorWidget control;
     SciText text(&control);
     text.loadUtf8("ab\rab\nab\r\n\xF0\x9F\x98\x80" "ab");
     QCOMPARE(text.length(), qint64(13));
@@ -193,7 +193,7 @@ void TestSciText::copyTakesTheTextWithoutMovingTheGap()
 {
     QFETCH(long, editAt);
     QFETCH(QByteArray, buffer);
-    TSynEdit control;
+    EditorWidget control;
     SciText text(&control);
     const QByteArray loaded("abc\r\nżź\0d\r\nxyz\r", 17);
     text.loadUtf8(loaded);

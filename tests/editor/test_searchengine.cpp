@@ -68,7 +68,7 @@ struct Asked {
 // Answers in order; records each question and what was selected when it was asked.
 struct ScriptedAnswers {
     QsciScintilla *editor = nullptr;
-    QList<TSynReplaceAction> answers;
+    QList<ReplaceAnswer> answers;
     QList<Asked> asked;
     ReplaceConfirmation confirmation()
     {
@@ -76,7 +76,7 @@ struct ScriptedAnswers {
             asked.append({search, replacement, editor->selectedText(), line, column});
             if (answers.isEmpty()) {
                 qWarning("question without a scripted answer");
-                return raCancel;
+                return ReplaceAnswer::Cancel;
             }
             return answers.takeFirst();
         };
@@ -227,29 +227,29 @@ private slots:
     void scriptedAnswers_data()
     {
         QTest::addColumn<bool>("backwards");
-        QTest::addColumn<QList<TSynReplaceAction>>("answers");
+        QTest::addColumn<QList<ReplaceAnswer>>("answers");
         QTest::addColumn<int>("found");
         QTest::addColumn<int>("questions");
         QTest::addColumn<QString>("expected");
         // Source: "x1 x2\r\nx3 x4"; "x" becomes "Ż".
-        QTest::newRow("yes to every one") << false << QList<TSynReplaceAction>{raReplace, raReplace, raReplace, raReplace}
+        QTest::newRow("yes to every one") << false << QList<ReplaceAnswer>{ReplaceAnswer::Replace, ReplaceAnswer::Replace, ReplaceAnswer::Replace, ReplaceAnswer::Replace}
                                           << 4 << 4 << "Ż1 Ż2\r\nŻ3 Ż4";
-        QTest::newRow("yes, no, yes to all") << false << QList<TSynReplaceAction>{raReplace, raSkip, raReplaceAll}
+        QTest::newRow("yes, no, yes to all") << false << QList<ReplaceAnswer>{ReplaceAnswer::Replace, ReplaceAnswer::Skip, ReplaceAnswer::ReplaceAll}
                                              << 4 << 3 << "Ż1 x2\r\nŻ3 Ż4";
-        QTest::newRow("yes to all at once") << false << QList<TSynReplaceAction>{raReplaceAll} << 4 << 1 << "Ż1 Ż2\r\nŻ3 Ż4";
-        QTest::newRow("no, yes, cancel keeps the replacement") << false << QList<TSynReplaceAction>{raSkip, raReplace, raCancel}
+        QTest::newRow("yes to all at once") << false << QList<ReplaceAnswer>{ReplaceAnswer::ReplaceAll} << 4 << 1 << "Ż1 Ż2\r\nŻ3 Ż4";
+        QTest::newRow("no, yes, cancel keeps the replacement") << false << QList<ReplaceAnswer>{ReplaceAnswer::Skip, ReplaceAnswer::Replace, ReplaceAnswer::Cancel}
                                                                << 3 << 3 << "x1 Ż2\r\nx3 x4";
-        QTest::newRow("cancel at once") << false << QList<TSynReplaceAction>{raCancel} << 1 << 1 << "x1 x2\r\nx3 x4";
-        QTest::newRow("no to every one") << false << QList<TSynReplaceAction>{raSkip, raSkip, raSkip, raSkip}
+        QTest::newRow("cancel at once") << false << QList<ReplaceAnswer>{ReplaceAnswer::Cancel} << 1 << 1 << "x1 x2\r\nx3 x4";
+        QTest::newRow("no to every one") << false << QList<ReplaceAnswer>{ReplaceAnswer::Skip, ReplaceAnswer::Skip, ReplaceAnswer::Skip, ReplaceAnswer::Skip}
                                          << 4 << 4 << "x1 x2\r\nx3 x4";
-        QTest::newRow("backwards: yes, no, yes to all") << true << QList<TSynReplaceAction>{raReplace, raSkip, raReplaceAll}
+        QTest::newRow("backwards: yes, no, yes to all") << true << QList<ReplaceAnswer>{ReplaceAnswer::Replace, ReplaceAnswer::Skip, ReplaceAnswer::ReplaceAll}
                                                         << 4 << 3 << "Ż1 Ż2\r\nx3 Ż4";
-        QTest::newRow("backwards: no, cancel") << true << QList<TSynReplaceAction>{raSkip, raCancel} << 2 << 2 << "x1 x2\r\nx3 x4";
+        QTest::newRow("backwards: no, cancel") << true << QList<ReplaceAnswer>{ReplaceAnswer::Skip, ReplaceAnswer::Cancel} << 2 << 2 << "x1 x2\r\nx3 x4";
     }
     void scriptedAnswers()
     {
         QFETCH(bool, backwards);
-        QFETCH(QList<TSynReplaceAction>, answers);
+        QFETCH(QList<ReplaceAnswer>, answers);
         QFETCH(int, found);
         QFETCH(int, questions);
         QFETCH(QString, expected);
@@ -286,7 +286,7 @@ private slots:
     void columnsCountCharacters()
     {
         auto editor = makeEditor(QStringLiteral("abc\r\nzażółć <b> ąę<b>"));
-        ScriptedAnswers script{editor.get(), {raSkip, raSkip}, {}};
+        ScriptedAnswers script{editor.get(), {ReplaceAnswer::Skip, ReplaceAnswer::Skip}, {}};
         QCOMPARE(searchReplace(*editor, QStringLiteral("<b>"), QStringLiteral("<B>"), AskEverything, script.confirmation()), 2);
         QCOMPARE(script.asked.size(), 2);
         QCOMPARE(qMakePair(script.asked[0].line, script.asked[0].column), qMakePair(2, 8));
@@ -296,7 +296,7 @@ private slots:
     void emptyReplacementDeletes()
     {
         auto editor = makeEditor(QStringLiteral("<p>ą</p>\r\n<p>ę</p>"));
-        ScriptedAnswers script{editor.get(), {raReplace, raReplace}, {}};
+        ScriptedAnswers script{editor.get(), {ReplaceAnswer::Replace, ReplaceAnswer::Replace}, {}};
         QCOMPARE(searchReplace(*editor, QStringLiteral("<p>"), QString(), AskEverything, script.confirmation()), 2);
         QCOMPARE(textOf(*editor), QStringLiteral("ą</p>\r\nę</p>"));
         QCOMPARE(script.asked.size(), 2);
@@ -344,11 +344,11 @@ private slots:
         QFETCH(SearchOptions, options);
 
         auto oneByOne = makeEditor(text);
-        ScriptedAnswers always{oneByOne.get(), QList<TSynReplaceAction>(50, raReplace), {}};
+        ScriptedAnswers always{oneByOne.get(), QList<ReplaceAnswer>(50, ReplaceAnswer::Replace), {}};
         const int foundOneByOne = searchReplace(*oneByOne, search, replacement, AskEverything | options, always.confirmation());
 
         auto atOnce = makeEditor(text);
-        ScriptedAnswers first{atOnce.get(), {raReplaceAll}, {}};
+        ScriptedAnswers first{atOnce.get(), {ReplaceAnswer::ReplaceAll}, {}};
         const int foundAtOnce = searchReplace(*atOnce, search, replacement, AskEverything | options, first.confirmation());
 
         auto unasked = makeEditor(text);
@@ -381,7 +381,7 @@ private slots:
         SearchOptions options = ReplaceEverything | SearchOption::SelectionOnly | SearchOption::WholeWord;
         if (backwards)
             options |= SearchOption::Backwards;
-        ScriptedAnswers script{editor.get(), QList<TSynReplaceAction>(5, raReplace), {}};
+        ScriptedAnswers script{editor.get(), QList<ReplaceAnswer>(5, ReplaceAnswer::Replace), {}};
         if (prompted)
             options |= SearchOption::Prompt;
         QCOMPARE(searchReplace(*editor, QStringLiteral("FOO"), QStringLiteral("bar"), options, script.confirmation()), 1);
@@ -395,7 +395,7 @@ private slots:
             auto editor = makeEditor(QStringLiteral("a-foo foo foo-b"));
             const QByteArray wordChars("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-");
             editor->SendScintilla(Sci::SCI_SETWORDCHARS, 0UL, wordChars.constData());
-            ScriptedAnswers script{editor.get(), {raReplaceAll}, {}};
+            ScriptedAnswers script{editor.get(), {ReplaceAnswer::ReplaceAll}, {}};
             const SearchOptions options = (prompted ? AskEverything : ReplaceEverything) | SearchOption::WholeWord;
             QCOMPARE(searchReplace(*editor, QStringLiteral("foo"), QStringLiteral("X"), options, script.confirmation()), 1);
             QCOMPARE(textOf(*editor), QStringLiteral("a-foo X foo-b"));

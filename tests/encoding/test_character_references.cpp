@@ -4,7 +4,7 @@
 #include "editor/DocumentCodePage.h"
 #include "encoding/CharacterReferences.h"
 #include "encoding/CodePages.h"
-#include "encoding/SaveEncodingQuestion.h"
+#include "dialogs/SaveEncodingQuestion.h"
 
 #include "ScriptedPrompts.h"
 #include "TestMain.h"

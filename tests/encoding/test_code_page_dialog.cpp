@@ -1,8 +1,9 @@
 // The code-page command's rules and its dialog "Kodowanie".
 
 #include "encoding/CodePageCommand.h"
-#include "encoding/Convert.h"
+#include "dialogs/CodePageDialog.h"
 
+#include "FindControl.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -44,12 +45,12 @@ void TestCodePageDialog::presetsFromCodePage()
     QCOMPARE(sourceItemForCodePage(codePage), sourceItem);
     QCOMPARE(destinationPresetForSourceItem(sourceItem), destinationItem);
 
-    TfrmConvert dialog;
-    dialog.chbChangeCharset->setChecked(false);
+    CodePageDialog dialog;
+    findControl<QCheckBox>(dialog, "changeCharsetBox")->setChecked(false);
     dialog.preset(codePage);
-    QCOMPARE(dialog.cbSource->currentIndex(), sourceItem);
-    QCOMPARE(dialog.cbDestination->currentIndex(), destinationItem);
-    QVERIFY(dialog.chbChangeCharset->isChecked());
+    QCOMPARE(findControl<QComboBox>(dialog, "sourceBox")->currentIndex(), sourceItem);
+    QCOMPARE(findControl<QComboBox>(dialog, "destinationBox")->currentIndex(), destinationItem);
+    QVERIFY(findControl<QCheckBox>(dialog, "changeCharsetBox")->isChecked());
     QCOMPARE(dialog.sourceCodePage(), codePage);
 }
 
@@ -57,11 +58,11 @@ void TestCodePageDialog::readsChoiceBack()
 {
     QCOMPARE(codePageForSourceItem(3), 255);
     QCOMPARE(codePageForSourceItem(-1), 255);
-    TfrmConvert dialog;
+    CodePageDialog dialog;
     dialog.preset(0);
-    dialog.cbSource->setCurrentIndex(3);
-    dialog.cbDestination->setCurrentIndex(0);
-    dialog.chbChangeCharset->setChecked(false);
+    findControl<QComboBox>(dialog, "sourceBox")->setCurrentIndex(3);
+    findControl<QComboBox>(dialog, "destinationBox")->setCurrentIndex(0);
+    findControl<QCheckBox>(dialog, "changeCharsetBox")->setChecked(false);
     QCOMPARE(dialog.sourceCodePage(), 255);
     QCOMPARE(dialog.destinationCodePage(), 0);
     QVERIFY(!dialog.changeCharset());
@@ -106,8 +107,8 @@ void TestCodePageDialog::plansChange()
 
 void TestCodePageDialog::dialogLayout()
 {
-    TfrmConvert dialog;
-    QCOMPARE(dialog.objectName(), QStringLiteral("frmConvert"));
+    CodePageDialog dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("codePageDialog"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Kodowanie"));
     QCOMPARE(dialog.windowType(), Qt::Tool);
     QVERIFY(dialog.width() >= 222 && dialog.height() >= 188);
@@ -118,20 +119,20 @@ void TestCodePageDialog::dialogLayout()
             result << box->itemText(i);
         return result;
     };
-    auto *source = dialog.findChild<QComboBox *>(QStringLiteral("cbSource"));
-    auto *destination = dialog.findChild<QComboBox *>(QStringLiteral("cbDestination"));
+    auto *source = dialog.findChild<QComboBox *>(QStringLiteral("sourceBox"));
+    auto *destination = dialog.findChild<QComboBox *>(QStringLiteral("destinationBox"));
     QVERIFY(source && destination);
     QVERIFY(!source->isEditable() && !destination->isEditable());
     QCOMPARE(items(source), (QStringList{"Windows-1250", "ISO-8859-2", "UTF-8", "niezdefiniowane"}));
     QCOMPARE(items(destination), (QStringList{"Windows-1250", "ISO-8859-2", "UTF-8"}));
 
-    auto *check = dialog.findChild<QCheckBox *>(QStringLiteral("chbChangeCharset"));
+    auto *check = dialog.findChild<QCheckBox *>(QStringLiteral("changeCharsetBox"));
     QVERIFY(check);
     QCOMPARE(check->text(), QStringLiteral("Zmień definicję strony kodowej"));
     QVERIFY(check->isChecked());
 
-    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("btnOK"));
-    auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("btnCancel"));
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("okButton"));
+    auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"));
     QVERIFY(ok && cancel);
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(ok->isDefault());
@@ -145,7 +146,7 @@ void TestCodePageDialog::dialogLayout()
 
 void TestCodePageDialog::buttonsCloseWithTheirResults()
 {
-    TfrmConvert dialog;
+    CodePageDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClick(&dialog, Qt::Key_Return); // the default button
@@ -159,7 +160,7 @@ void TestCodePageDialog::buttonsCloseWithTheirResults()
 
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.btnCancel->click();
+    findControl<QPushButton>(dialog, "cancelButton")->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 

@@ -1,14 +1,14 @@
 // The code pages through the real main window: opening declared pages, the title tag, the
 // code-page command with its dialog, and saving with characters a code page cannot hold.
 
-#include "app/Icons.h"
-#include "encoding/Convert.h"
+#include "dialogs/Icons.h"
+#include "dialogs/CodePageDialog.h"
 
 #include "KeyboardSteps.h"
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -36,17 +36,17 @@ std::function<int(QDialog &)> chooseCodePages(DialogSeen &seen, int source, int 
                                               bool ok = true)
 {
     return [&seen, source, destination, changeCharset, ok](QDialog &dialog) {
-        auto *cbSource = dialog.findChild<QComboBox *>(QStringLiteral("cbSource"));
-        auto *cbDestination = dialog.findChild<QComboBox *>(QStringLiteral("cbDestination"));
-        auto *check = dialog.findChild<QCheckBox *>(QStringLiteral("chbChangeCharset"));
+        auto *sourceBox = dialog.findChild<QComboBox *>(QStringLiteral("sourceBox"));
+        auto *destinationBox = dialog.findChild<QComboBox *>(QStringLiteral("destinationBox"));
+        auto *check = dialog.findChild<QCheckBox *>(QStringLiteral("changeCharsetBox"));
         seen.objectName = dialog.objectName();
-        seen.source = cbSource->currentIndex();
-        seen.destination = cbDestination->currentIndex();
+        seen.source = sourceBox->currentIndex();
+        seen.destination = destinationBox->currentIndex();
         seen.changeCharset = check->isChecked();
-        cbSource->setCurrentIndex(source);
-        cbDestination->setCurrentIndex(destination);
+        sourceBox->setCurrentIndex(source);
+        destinationBox->setCurrentIndex(destination);
         check->setChecked(changeCharset);
-        dialog.findChild<QPushButton *>(ok ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"))->click();
+        dialog.findChild<QPushButton *>(ok ? QStringLiteral("okButton") : QStringLiteral("cancelButton"))->click();
         return dialog.result();
     };
 }
@@ -116,17 +116,17 @@ void TestCodePageIntegration::opensDeclaredPages()
     for (const QByteArray &page : {bytes, large}) {
         MainWindowFixture fixture;
         const QString file = fixture.writeFile(QStringLiteral("page.html"), page);
-        QVERIFY(fixture.window().OpenDocument(file));
+        QVERIFY(fixture.window().openDocument(file));
         QCOMPARE(fixture.documentCount(), 1);
-        TEditor *editor = fixture.document(0);
-        QCOMPARE(editor->GetCodePage(), codePage);
+        Document *editor = fixture.document(0);
+        QCOMPARE(editor->codePage(), codePage);
         QCOMPARE(fixture.form(0)->text().line(1), shown);
         QCOMPARE(fixture.tabTitle(0), title);
-        QVERIFY(!editor->IsModified());
+        QVERIFY(!editor->isModified());
         // Detection on the text in the editor agrees with detection on the file.
-        QCOMPARE(editor->DetectCodePage(), codePage);
+        QCOMPARE(editor->declaredCodePage(), codePage);
         // Saved unedited, the file comes back as it was.
-        QVERIFY(fixture.form(0)->WriteFile());
+        QVERIFY(fixture.form(0)->writeFile());
         QCOMPARE(MainWindowFixture::readFile(file), page);
     }
 }
@@ -135,15 +135,15 @@ void TestCodePageIntegration::newAndMissingDocuments()
 {
     MainWindowFixture fixture;
     QVERIFY(fixture.trigger(QStringLiteral("actFileNew")));
-    QCOMPARE(fixture.document(0)->GetCodePage(), 0);
+    QCOMPARE(fixture.document(0)->codePage(), 0);
     QVERIFY(fixture.tabTitle(0).endsWith(QStringLiteral(" (Win)")));
 
-    QVERIFY(fixture.window().OpenDocument(fixture.path(QStringLiteral("missing.html"))));
-    QCOMPARE(fixture.document(1)->GetCodePage(), 255);
+    QVERIFY(fixture.window().openDocument(fixture.path(QStringLiteral("missing.html"))));
+    QCOMPARE(fixture.document(1)->codePage(), 255);
     QCOMPARE(fixture.tabTitle(1), QStringLiteral("missing.html"));
 
-    QVERIFY(fixture.window().OpenDocument(fixture.writeFile(QStringLiteral("empty.html"), QByteArray())));
-    QCOMPARE(fixture.document(2)->GetCodePage(), 255);
+    QVERIFY(fixture.window().openDocument(fixture.writeFile(QStringLiteral("empty.html"), QByteArray())));
+    QCOMPARE(fixture.document(2)->codePage(), 255);
     QCOMPARE(fixture.tabTitle(2), QStringLiteral("empty.html"));
 }
 
@@ -168,9 +168,9 @@ void TestCodePageIntegration::commandIsDefined()
     fixture.prompts.dialogs.push_back(chooseCodePages(seen, 0, 1, true, false));
     QTest::keyClick(fixture.control(0), Qt::Key_F4);
     MainWindowFixture::settle();
-    QCOMPARE(seen.objectName, QStringLiteral("frmConvert"));
+    QCOMPARE(seen.objectName, QStringLiteral("codePageDialog"));
     QVERIFY(fixture.prompts.unexpected.isEmpty());
-    QVERIFY(frmConvert.isNull()); // freed when the command ends
+    QVERIFY(fixture.window().findChildren<CodePageDialog *>().isEmpty()); // freed when the command ends
 }
 
 void TestCodePageIntegration::changesWindowsPageToUtf8()
@@ -178,9 +178,9 @@ void TestCodePageIntegration::changesWindowsPageToUtf8()
     MainWindowFixture fixture;
     const QByteArray head = declaration("windows-1250");
     const QString file = fixture.writeFile(QStringLiteral("win.html"), head + "\r\n<p>Za\xBF\xF3\xB3\xE6</p>\r\n");
-    QVERIFY(fixture.window().OpenDocument(file));
+    QVERIFY(fixture.window().openDocument(file));
     fixture.focusDocument(0);
-    TEditor *editor = fixture.document(0);
+    Document *editor = fixture.document(0);
     SciText text = fixture.form(0)->text();
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("win.html (Win)"));
 
@@ -196,16 +196,16 @@ void TestCodePageIntegration::changesWindowsPageToUtf8()
     // The declaration averages below 91: it comes out in capitals with the new name.
     QCOMPARE(text.line(0), QStringLiteral(R"(<META HTTP-EQUIV="CONTENT-TYPE" CONTENT="TEXT/HTML; CHARSET=UTF-8">)"));
     QCOMPARE(text.line(1), QStringLiteral("<p>Zażółć</p>"));
-    QCOMPARE(editor->GetCodePage(), 2);
+    QCOMPARE(editor->codePage(), 2);
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("win.html (UTF)"));
-    QVERIFY(editor->IsModified());
-    QCOMPARE(editor->DetectCodePage(), 2);
+    QVERIFY(editor->isModified());
+    QCOMPARE(editor->declaredCodePage(), 2);
 
     QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
     QCOMPARE(MainWindowFixture::readFile(file),
              QByteArray(R"(<META HTTP-EQUIV="CONTENT-TYPE" CONTENT="TEXT/HTML; CHARSET=UTF-8">)")
                  + "\r\n<p>Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87</p>\r\n");
-    QVERIFY(!editor->IsModified());
+    QVERIFY(!editor->isModified());
     QCOMPARE(text.line(1), QStringLiteral("<p>Zażółć</p>"));
 }
 
@@ -228,19 +228,19 @@ void TestCodePageIntegration::changesCodePageWithoutCharset()
     // A page that declares its code page is written in it, whatever the command chose.
     const QByteArray head = declaration("iso-8859-2");
     const QString file = fixture.writeFile(QStringLiteral("iso.html"), head + "\r\n<p>\xB1\xB6\xBC</p>\r\n");
-    QVERIFY(fixture.window().OpenDocument(file));
+    QVERIFY(fixture.window().openDocument(file));
     fixture.focusDocument(1);
     fixture.prompts.dialogs.push_back(chooseCodePages(seen, 1, 0, false));
     QVERIFY(fixture.trigger(QStringLiteral("actCodePage")));
     QCOMPARE(seen.destination, 0); // ISO-8859-2 proposes Windows-1250
     QCOMPARE(fixture.form(1)->text().line(0), QString::fromLatin1(head));
     QCOMPARE(fixture.tabTitle(1), QStringLiteral("iso.html (ISO)"));
-    QVERIFY(fixture.document(1)->IsModified());
+    QVERIFY(fixture.document(1)->isModified());
     // Undone, the document is as saved again.
-    fixture.document(1)->EditUndo();
-    QVERIFY(!fixture.document(1)->IsModified());
-    fixture.document(1)->EditRedo();
-    QVERIFY(fixture.document(1)->IsModified());
+    fixture.document(1)->undo();
+    QVERIFY(!fixture.document(1)->isModified());
+    fixture.document(1)->redo();
+    QVERIFY(fixture.document(1)->isModified());
     QCOMPARE(fixture.tabTitle(1), QStringLiteral("iso.html (ISO)"));
     QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
     QCOMPARE(MainWindowFixture::readFile(file), head + "\r\n<p>\xB1\xB6\xBC</p>\r\n");
@@ -250,9 +250,9 @@ void TestCodePageIntegration::sameCodePageOrCancelChangesNothing()
 {
     MainWindowFixture fixture;
     const QByteArray bytes = declaration("iso-8859-2") + "\r\n";
-    QVERIFY(fixture.window().OpenDocument(fixture.writeFile(QStringLiteral("iso.html"), bytes)));
+    QVERIFY(fixture.window().openDocument(fixture.writeFile(QStringLiteral("iso.html"), bytes)));
     fixture.focusDocument(0);
-    TEditor *editor = fixture.document(0);
+    Document *editor = fixture.document(0);
 
     DialogSeen seen;
     fixture.prompts.dialogs.push_back(chooseCodePages(seen, 1, 1, true));
@@ -260,8 +260,8 @@ void TestCodePageIntegration::sameCodePageOrCancelChangesNothing()
     fixture.prompts.dialogs.push_back(chooseCodePages(seen, 1, 2, true, false));
     QVERIFY(fixture.trigger(QStringLiteral("actCodePage")));
     QVERIFY(fixture.prompts.unexpected.isEmpty());
-    QVERIFY(!editor->IsModified());
-    QCOMPARE(editor->GetCodePage(), 1);
+    QVERIFY(!editor->isModified());
+    QCOMPARE(editor->codePage(), 1);
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("iso.html (ISO)"));
     QCOMPARE(fixture.form(0)->text().line(0), QString::fromLatin1(declaration("iso-8859-2")));
 }
@@ -271,9 +271,9 @@ void TestCodePageIntegration::recodesBytesOfUndefinedPage()
     MainWindowFixture fixture;
     // ISO-8859-2 bytes without a declaration: shown as Windows-1250, so the letters are wrong.
     const QString file = fixture.writeFile(QStringLiteral("bare.html"), "<p>\xB1\xB6\xBC</p>\r\n");
-    QVERIFY(fixture.window().OpenDocument(file));
+    QVERIFY(fixture.window().openDocument(file));
     fixture.focusDocument(0);
-    TEditor *editor = fixture.document(0);
+    Document *editor = fixture.document(0);
     SciText text = fixture.form(0)->text();
     QCOMPARE(text.line(0), QStringLiteral("<p>±¶Ľ</p>"));
 
@@ -283,21 +283,21 @@ void TestCodePageIntegration::recodesBytesOfUndefinedPage()
     QCOMPARE(seen.source, 3);      // "niezdefiniowane"
     QCOMPARE(seen.destination, 2); // proposes UTF-8
     QCOMPARE(text.line(0), QStringLiteral("<p>ąśź</p>"));
-    QCOMPARE(editor->GetCodePage(), 255);
+    QCOMPARE(editor->codePage(), 255);
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("bare.html"));
-    QVERIFY(editor->IsModified());
+    QVERIFY(editor->isModified());
 
     // One undoable step.
-    editor->EditUndo();
+    editor->undo();
     QCOMPARE(text.line(0), QStringLiteral("<p>±¶Ľ</p>"));
-    editor->EditRedo();
+    editor->redo();
     QCOMPARE(text.line(0), QStringLiteral("<p>ąśź</p>"));
 
     // Then to UTF-8: the bytes become UTF-8 and are saved as shown.
     fixture.prompts.dialogs.push_back(chooseCodePages(seen, 3, 2, true));
     QVERIFY(fixture.trigger(QStringLiteral("actCodePage")));
     QCOMPARE(text.line(0), QStringLiteral("<p>ąśź</p>"));
-    QCOMPARE(editor->GetCodePage(), 255);
+    QCOMPARE(editor->codePage(), 255);
     QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
     QCOMPARE(MainWindowFixture::readFile(file), QByteArray("<p>\xC4\x85\xC5\x9B\xC5\xBA</p>\r\n"));
     QVERIFY(fixture.prompts.unexpected.isEmpty());
@@ -309,9 +309,9 @@ void TestCodePageIntegration::undoingARecodingRestoresTheBytes()
     // Not UTF-8, so shown as Windows-1250; recoded to UTF-8 it reads as UTF-8.
     const QByteArray original("<p>\xB9\x9C\x9F</p>\r\n");
     const QString file = fixture.writeFile(QStringLiteral("bytes.html"), original);
-    QVERIFY(fixture.window().OpenDocument(file));
+    QVERIFY(fixture.window().openDocument(file));
     fixture.focusDocument(0);
-    TEditor *editor = fixture.document(0);
+    Document *editor = fixture.document(0);
     SciText text = fixture.form(0)->text();
 
     DialogSeen seen;
@@ -320,17 +320,17 @@ void TestCodePageIntegration::undoingARecodingRestoresTheBytes()
     QCOMPARE(text.line(0), QStringLiteral("<p>ąśź</p>"));
 
     // The same letters, now written back as UTF-8.
-    QVERIFY(editor->IsModified());
+    QVERIFY(editor->isModified());
     // Undone, the way the text is written back returns too: the document is as saved, and
     // saving it writes the file's own bytes.
-    editor->EditUndo();
+    editor->undo();
     QCOMPARE(text.line(0), QStringLiteral("<p>ąśź</p>"));
-    QVERIFY(!editor->IsModified());
-    QVERIFY(fixture.form(0)->SaveOrSaveAs());
+    QVERIFY(!editor->isModified());
+    QVERIFY(fixture.form(0)->saveOrSaveAs());
     QCOMPARE(MainWindowFixture::readFile(file), original);
 
     // Redone, the recoded bytes are written.
-    editor->EditRedo();
+    editor->redo();
     QVERIFY(fixture.trigger(QStringLiteral("actFileSave")));
     QCOMPARE(MainWindowFixture::readFile(file), QByteArray("<p>\xC4\x85\xC5\x9B\xC5\xBA</p>\r\n"));
 }
@@ -340,7 +340,7 @@ void TestCodePageIntegration::undoAndRedoTakeTheCodePageWithTheDeclaration()
     MainWindowFixture fixture;
     const QByteArray head = declaration("windows-1250");
     const QString file = fixture.writeFile(QStringLiteral("win.html"), head + "\r\n<p>\x9C\xB9</p>\r\n");
-    QVERIFY(fixture.window().OpenDocument(file));
+    QVERIFY(fixture.window().openDocument(file));
     fixture.focusDocument(0);
     SciText text = fixture.form(0)->text();
     text.setCaretLineColumn(2, 6); // after "<p>śą"
@@ -357,7 +357,7 @@ void TestCodePageIntegration::undoAndRedoTakeTheCodePageWithTheDeclaration()
     // One Ctrl+Z takes back the declaration and the code page together.
     pressInDocument(fixture, 0, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(text.line(0), QString::fromLatin1(head));
-    QCOMPARE(fixture.document(0)->GetCodePage(), 0);
+    QCOMPARE(fixture.document(0)->codePage(), 0);
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("win.html (Win)"));
     QCOMPARE(text.line(1), QStringLiteral("<p>śąx</p>")); // the typing before stays
     pressInDocument(fixture, 0, Qt::Key_S, Qt::ControlModifier);
@@ -366,9 +366,9 @@ void TestCodePageIntegration::undoAndRedoTakeTheCodePageWithTheDeclaration()
     // Redo (Ctrl+Shift+Z; Ctrl+Y defines a table) brings both back.
     pressInDocument(fixture, 0, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(text.line(0), isoHead);
-    QCOMPARE(fixture.document(0)->GetCodePage(), 1);
+    QCOMPARE(fixture.document(0)->codePage(), 1);
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("win.html (ISO)"));
-    QVERIFY(fixture.document(0)->IsModified());
+    QVERIFY(fixture.document(0)->isModified());
     pressInDocument(fixture, 0, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(MainWindowFixture::readFile(file), isoHead.toLatin1() + "\r\n<p>\xB6\xB1x</p>\r\n");
     QVERIFY(fixture.prompts.unexpected.isEmpty());
@@ -379,7 +379,7 @@ void TestCodePageIntegration::recodingAfterTypingIsAStepOfItsOwn()
     // Bytes as read, shown as Windows-1250; recoded to UTF-8 only the bytes written change.
     MainWindowFixture fixture;
     const QString file = fixture.writeFile(QStringLiteral("bytes.html"), "<p>\xB9\x9C\x9F</p>\r\n");
-    QVERIFY(fixture.window().OpenDocument(file));
+    QVERIFY(fixture.window().openDocument(file));
     fixture.focusDocument(0);
     pressInDocument(fixture, 0, Qt::Key_X);
     DialogSeen seen;
@@ -408,9 +408,9 @@ void TestCodePageIntegration::savingAsksAboutCharactersTheCodePageLacks()
     MainWindowFixture fixture;
     const QByteArray original = declaration("iso-8859-2") + "\r\n<p>\xB1</p>\r\n";
     const QString file = fixture.writeFile(QStringLiteral("iso.html"), original);
-    QVERIFY(fixture.window().OpenDocument(file));
+    QVERIFY(fixture.window().openDocument(file));
     fixture.focusDocument(0);
-    TEditor *editor = fixture.document(0);
+    Document *editor = fixture.document(0);
     SciText text = fixture.form(0)->text();
     text.setCaretLineColumn(2, 5); // after "<p>ą"
     // Typed: a key that produces the euro sign.
@@ -429,11 +429,11 @@ void TestCodePageIntegration::savingAsksAboutCharactersTheCodePageLacks()
     QCOMPARE(text.line(1), QStringLiteral("<p>ą€</p>"));
     if (answer == QMessageBox::Yes) {
         QCOMPARE(MainWindowFixture::readFile(file), declaration("iso-8859-2") + "\r\n<p>\xB1&#8364;</p>\r\n");
-        QVERIFY(!editor->IsModified());
+        QVERIFY(!editor->isModified());
     } else {
         QCOMPARE(MainWindowFixture::readFile(file), original);
-        QVERIFY(editor->IsModified());
-        fixture.document(0)->Form->text().setModified(false); // no question at shutdown
+        QVERIFY(editor->isModified());
+        fixture.document(0)->view()->text().setModified(false); // no question at shutdown
     }
 }
 
@@ -442,10 +442,10 @@ void TestCodePageIntegration::byteOrderMarkSurvivesUneditedSave()
     MainWindowFixture fixture;
     const QByteArray bytes = "\xEF\xBB\xBF" + declaration("utf-8") + "\r\n<p>\xC5\xBC</p>\r\n";
     const QString file = fixture.writeFile(QStringLiteral("bom.html"), bytes);
-    QVERIFY(fixture.window().OpenDocument(file));
-    QCOMPARE(fixture.document(0)->GetCodePage(), 2);
+    QVERIFY(fixture.window().openDocument(file));
+    QCOMPARE(fixture.document(0)->codePage(), 2);
     QCOMPARE(fixture.form(0)->text().line(0), QString::fromLatin1(declaration("utf-8")));
-    QVERIFY(fixture.form(0)->WriteFile());
+    QVERIFY(fixture.form(0)->writeFile());
     QCOMPARE(MainWindowFixture::readFile(file), bytes);
 }
 
@@ -483,7 +483,7 @@ void TestCodePageIntegration::followsADeclarationTypedOrPasted()
         pressInDocument(fixture, 0, Qt::Key_Return);
     }
     QCOMPARE(fixture.form(0)->text().line(0), head);
-    QCOMPARE(fixture.document(0)->GetCodePage(), tag == u"UTF" ? 2 : 1);
+    QCOMPARE(fixture.document(0)->codePage(), tag == u"UTF" ? 2 : 1);
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("bez_nazwy1 (%1)").arg(tag));
     if (paste) {
         // One Ctrl+Z takes back the paste and the code page with it; redo brings both.
@@ -504,7 +504,7 @@ void TestCodePageIntegration::followsADeclarationTypedOrPasted()
     // Opened again, the page reads as it was written.
     QVERIFY(fixture.trigger(QStringLiteral("actFileClose")));
     MainWindowFixture::settle();
-    QVERIFY(fixture.window().OpenDocument(file));
+    QVERIFY(fixture.window().openDocument(file));
     QCOMPARE(fixture.form(0)->text().text(), head + QStringLiteral("\r\n<p>ąś</p>"));
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("page.html (%1)").arg(tag));
 }
@@ -515,7 +515,7 @@ void TestCodePageIntegration::asksAboutCharactersTheFollowedCodePageLacks()
     MainWindowFixture fixture;
     const QString file = fixture.writeFile(QStringLiteral("utf.html"),
                                            declaration("utf-8") + "\r\n<p>\xC4\x85\xD0\x96</p>\r\n");
-    QVERIFY(fixture.window().OpenDocument(file));
+    QVERIFY(fixture.window().openDocument(file));
     fixture.focusDocument(0);
     QCOMPARE(fixture.tabTitle(0), QStringLiteral("utf.html (UTF)"));
     QGuiApplication::clipboard()->setText(QString::fromLatin1(declaration("iso-8859-2")));

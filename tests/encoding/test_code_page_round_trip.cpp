@@ -4,7 +4,7 @@
 
 #include "editor/DocumentCodePage.h"
 #include "editor/SciText.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 #include "encoding/CodePages.h"
 
 #include "TestMain.h"
@@ -152,7 +152,7 @@ void TestCodePageRoundTrip::randomBytesReadAsTheyStand()
 void TestCodePageRoundTrip::controlKeepsEveryByte()
 {
     // The editor control keeps the decoded text as it was given, NUL characters included.
-    TSynEdit control;
+    EditorWidget control;
     SciText text(&control);
     std::mt19937 random(1250);
     for (int round = 0; round < 300; ++round) {

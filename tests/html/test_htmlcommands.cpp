@@ -7,9 +7,10 @@
 #include "TestMain.h"
 
 #include "app/ActionList.h"
-#include "app/Icons.h"
-#include "app/dmCommands.h"
-#include "editor/SynEdit.h"
+#include "app/IdleUpdates.h"
+#include "dialogs/Icons.h"
+#include "app/Commands.h"
+#include "editor/EditorWidget.h"
 #include "html/PageSnippets.h"
 
 #include <QMenu>
@@ -34,7 +35,7 @@ const QStringList HtmlCommandNames = {
 const QStringList SelectionCommandNames = {"htmToRows", "htmToCells", "htmToParagraphs", "htmToListItems",
                                            "frmToOptions", "actSortAsc", "actSortDesc"};
 
-struct Document {
+struct EditedPage {
     MainWindowFixture &app;
 
     SciText text() const { return app.form(0)->text(); }
@@ -161,14 +162,14 @@ void TestHtmlCommands::rewritesTextAndPlacesCaret()
 
     MainWindowFixture app;
     QVERIFY(app.trigger(QStringLiteral("actFileNew")));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(before, selectionStart, selectionEnd);
     app.prompts.colors.push_back(QColor(1, 2, 3));
     QVERIFY2(app.trigger(command), "command disabled");
     QCOMPARE(doc.content(), after);
     QCOMPARE(doc.selectionStart(), caret);
     QCOMPARE(doc.selectionEnd(), caret);
-    QVERIFY(app.document(0)->IsModified());
+    QVERIFY(app.document(0)->isModified());
     // One undo brings the text back as it was.
     doc.undo();
     QCOMPARE(doc.content(), before);
@@ -178,7 +179,7 @@ void TestHtmlCommands::shiftIndentSelectsTheRewrittenBlock()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(QStringLiteral("x\r\na\r\n  b\r\ny"), 3, 11);
     QVERIFY(app.trigger(QStringLiteral("edtAddIndent")));
     QCOMPARE(doc.content(), QStringLiteral("x\r\n    a\r\n      b\r\ny"));
@@ -221,9 +222,9 @@ void TestHtmlCommands::wholeDocumentKeysUndoInOneStep()
     // A saved page, nothing selected, the caret past the end of its last line: the key's
     // command rewrites the whole page, and one Ctrl+Z brings it back, saved as it was.
     MainWindowFixture app;
-    QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.html"), "  <p>\r\n    a b\r\n</P>\r\n")));
+    QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "  <p>\r\n    a b\r\n</P>\r\n")));
     app.focusDocument(0);
-    Document doc{app};
+    EditedPage doc{app};
     const QString before = doc.content();
     pressInDocument(app, 0, Qt::Key_End, Qt::ControlModifier);
     pressInDocument(app, 0, Qt::Key_Right);
@@ -231,7 +232,7 @@ void TestHtmlCommands::wholeDocumentKeysUndoInOneStep()
     QCOMPARE(doc.content(), after);
     pressInDocument(app, 0, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(doc.content(), before);
-    QVERIFY(!app.document(0)->IsModified());
+    QVERIFY(!app.document(0)->isModified());
     pressInDocument(app, 0, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(doc.content(), after);
 }
@@ -240,7 +241,7 @@ void TestHtmlCommands::wholeTextCommandsKeepTheView()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     QStringList lines;
     for (int i = 1; i <= 400; ++i)
         lines << QStringLiteral("  <b>linia</b>  %1").arg(i);
@@ -260,7 +261,7 @@ void TestHtmlCommands::caseChangesNeedASelection()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(QStringLiteral("abc"), 1, 1);
     QVERIFY(app.trigger(QStringLiteral("edtToUpper")));
     QCOMPARE(doc.content(), QStringLiteral("abc"));
@@ -272,20 +273,20 @@ void TestHtmlCommands::skeletonCannotBeUndone()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(QStringLiteral("stara treść"), 0, 0);
     QVERIFY(app.trigger(QStringLiteral("htmTemplate")));
     QCOMPARE(doc.content(), html::PageSkeletonText(QStringLiteral("windows-1250")));
     QCOMPARE(doc.text().lineCount(), 17);
-    QVERIFY(app.document(0)->IsModified());
+    QVERIFY(app.document(0)->isModified());
     doc.undo();
     QVERIFY(!doc.content().contains(QStringLiteral("stara treść")));
     // The text still differs from what the document held, so it stays modified whatever
     // is undone or redone.
     QCOMPARE(doc.content(), html::PageSkeletonText(QStringLiteral("windows-1250")));
-    QVERIFY(app.document(0)->IsModified());
+    QVERIFY(app.document(0)->isModified());
     app.control(0)->redo();
-    QVERIFY(app.document(0)->IsModified());
+    QVERIFY(app.document(0)->isModified());
     // Typing and undoing the typing, then undoing further, lands on the skeleton still
     // modified.
     SciText text = doc.text();
@@ -293,7 +294,7 @@ void TestHtmlCommands::skeletonCannotBeUndone()
     doc.undo();
     doc.undo();
     QCOMPARE(doc.content(), html::PageSkeletonText(QStringLiteral("windows-1250")));
-    QVERIFY(app.document(0)->IsModified());
+    QVERIFY(app.document(0)->isModified());
 }
 
 void TestHtmlCommands::skeletonIsSavedAsSeventeenLines_data()
@@ -334,12 +335,12 @@ void TestHtmlCommands::skeletonIsSavedAsSeventeenLines()
     MainWindowFixture app;
     const QString path = app.path(QStringLiteral("szkielet.html"));
     if (file.isNull()) {
-        QVERIFY(app.window().OpenDocument(path));
+        QVERIFY(app.window().openDocument(path));
     } else if (file.isEmpty()) {
         QVERIFY(app.trigger(QStringLiteral("actFileNew")));
         app.prompts.saveNames.push_back(path);
     } else {
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("szkielet.html"), file)));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("szkielet.html"), file)));
     }
     app.focusDocument(0);
     QVERIFY(app.trigger(QStringLiteral("htmTemplate")));
@@ -368,7 +369,7 @@ void TestHtmlCommands::skeletonIsSavedAsSeventeenLines()
     // Opened again, the page reads as it was written.
     QVERIFY(app.trigger(QStringLiteral("actFileClose")));
     MainWindowFixture::settle();
-    QVERIFY(app.window().OpenDocument(path));
+    QVERIFY(app.window().openDocument(path));
     QCOMPARE(app.form(0)->text().text(), typed);
     QCOMPARE(app.tabTitle(0), QStringLiteral("szkielet.html") + title.mid(title.indexOf(u' ')));
 }
@@ -377,14 +378,14 @@ void TestHtmlCommands::styleSheetLinkGoesAboveTheLastHeadEnd()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     const QString link = html::StyleSheetLinkLine();
     const QString page = QStringLiteral("<head>\r\n<title>x</title></head><body>\r\n<!-- </HEAD> -->\r\n</body>");
     doc.set(page, 2, 5);
     QVERIFY(app.trigger(QStringLiteral("htmCSS")));
     QCOMPARE(doc.content(), QStringLiteral("<head>\r\n<title>x</title></head><body>\r\n") + link
                                 + QStringLiteral("\r\n<!-- </HEAD> -->\r\n</body>"));
-    QVERIFY(app.document(0)->IsModified());
+    QVERIFY(app.document(0)->isModified());
     doc.undo();
     QCOMPARE(doc.content(), page);
 
@@ -398,7 +399,7 @@ void TestHtmlCommands::anchorAsksForItsName()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(QStringLiteral("Rozdział1"), 0, 9);
     app.prompts.inputs.push_back(QStringLiteral("Rozdział1"));
     QVERIFY(app.trigger(QStringLiteral("htmArchon")));
@@ -426,24 +427,24 @@ void TestHtmlCommands::colourDialogRemembersTheLastColour()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(QString(), 0, 0);
     app.prompts.colors.push_back(QColor(255, 0, 0));
     QVERIFY(app.trigger(QStringLiteral("htmColor")));
     QCOMPARE(doc.content(), QStringLiteral("#FF0000"));
-    QCOMPARE(CommandsDataModule->ColorDialogColor, QColor(255, 0, 0));
+    QCOMPARE(app.window().commands().lastColour(), QColor(255, 0, 0));
 
     app.prompts.colors.push_back(std::nullopt);
     QVERIFY(app.trigger(QStringLiteral("htmColor")));
     QCOMPARE(doc.content(), QStringLiteral("#FF0000"));
-    QCOMPARE(CommandsDataModule->ColorDialogColor, QColor(255, 0, 0));
+    QCOMPARE(app.window().commands().lastColour(), QColor(255, 0, 0));
 }
 
 void TestHtmlCommands::wrapAndGoToLineAskForNumbers()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(QStringLiteral("aaaa bbbb cccc"), 0, 0);
     app.prompts.inputs.push_back(QStringLiteral("10"));
     QVERIFY(app.trigger(QStringLiteral("edtWrapText")));
@@ -468,7 +469,7 @@ void TestHtmlCommands::wrapAndGoToLineAskForNumbers()
     for (const auto &c : cases) {
         app.prompts.inputs.push_back(QString::fromLatin1(c.typed));
         QVERIFY(app.trigger(QStringLiteral("edtGoToLine")));
-        QCOMPARE(app.document(0)->GetCaretPosition(), QPoint(1, c.line));
+        QCOMPARE(app.document(0)->caretPosition(), QPoint(1, c.line));
     }
     QCOMPARE(app.prompts.askedTexts.last(), QStringLiteral("Przejdź do linii|Podaj numer linii:|1"));
     app.prompts.inputs.push_back(QStringLiteral("10"));
@@ -481,7 +482,7 @@ void TestHtmlCommands::wordCleanupAsksBeforeTakingEverything()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     const QString word = QStringLiteral("<td width=200 valign=top style='width:150.0pt'>");
     doc.set(word, 0, 0);
     app.prompts.answers.push_back(QMessageBox::No);
@@ -509,7 +510,7 @@ void TestHtmlCommands::wordCleanupKeepsThePicturesOfASavedPage()
         "</v:shape><![endif]--><![if !vml]><img width=80 height=53 src=\"a_files/image002.jpg\"><![endif]>po \xBF\xF3\xB3w</p>\r\n"
         "<p class=MsoNormal>Dalej<!-- koniec -->\r\n"
         "</p>\r\n");
-    QVERIFY(app.window().OpenDocument(file));
+    QVERIFY(app.window().openDocument(file));
     app.focusDocument(0);
     app.prompts.answers.push_back(QMessageBox::Yes);
     QVERIFY(app.trigger(QStringLiteral("htmClearWordTable")));
@@ -529,7 +530,7 @@ void TestHtmlCommands::enableRules()
         QVERIFY2(!app.isEnabled(name), qPrintable(name + QStringLiteral(" enabled without a document")));
 
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(QStringLiteral("abc"), 1, 1);
     for (const QString &name : HtmlCommandNames)
         QVERIFY2(app.isEnabled(name), qPrintable(name));
@@ -546,14 +547,14 @@ void TestHtmlCommands::commandsStayEnabledInAMenuOpenedByKey()
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
     app.focusDocument(0);
-    QVERIFY(ActiveEditor);
+    QVERIFY(app.window().documents().active());
     // Alt+H gives the menu bar the keyboard and opens the HTML menu; the document stays the
     // active one, so its commands can be chosen there.
     QTest::keyClick(app.control(0), Qt::Key_H, Qt::AltModifier);
     MainWindowFixture::settle();
     QMenu *htmlMenu = app.window().menuNamed(QStringLiteral("mHtml"));
     QVERIFY(htmlMenu->isVisible());
-    QVERIFY(ActiveEditor);
+    QVERIFY(app.window().documents().active());
     QVERIFY(app.isEnabled(QStringLiteral("htmComment")));
     htmlMenu->hide();
 }
@@ -562,11 +563,11 @@ void TestHtmlCommands::shortcutsReachTheCommands()
 {
     MainWindowFixture app;
     app.trigger(QStringLiteral("actFileNew"));
-    Document doc{app};
+    EditedPage doc{app};
     doc.set(QStringLiteral("abc"), 0, 3);
-    TSynEdit *editor = app.control(0);
+    EditorWidget *editor = app.control(0);
     // What the idle time between two key presses does: the commands' states are updated.
-    IdleHooks::runNow();
+    IdleUpdates::runNow();
     // Ctrl+I, Ctrl+Space and Ctrl+Enter are keys of the editor control too; the commands win.
     QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier);
     MainWindowFixture::settle();
@@ -577,12 +578,12 @@ void TestHtmlCommands::shortcutsReachTheCommands()
     MainWindowFixture::settle();
     QCOMPARE(doc.content(), QStringLiteral("<I>abc&nbsp;<BR>&lt;</I>"));
     doc.set(QStringLiteral("<i>x</i>"), 0, 0);
-    IdleHooks::runNow();
+    IdleUpdates::runNow();
     QTest::keyClick(editor, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
     MainWindowFixture::settle();
     QCOMPARE(doc.content(), QStringLiteral("<I>x</I>"));
     doc.set(QString(), 0, 0);
-    IdleHooks::runNow();
+    IdleUpdates::runNow();
     QTest::keyClick(editor, Qt::Key_F5);
     MainWindowFixture::settle();
     QVERIFY2(doc.content().contains(QDate::currentDate().toString(QStringLiteral("yyyy"))), qPrintable(doc.content()));
@@ -601,14 +602,14 @@ void TestHtmlCommands::commandsHaveTheirPlaces()
         QVERIFY2(inMenus.contains(name), qPrintable(name + QStringLiteral(" not in a menu")));
     }
     // The second toolbar's symbol button opens the symbol menu.
-    QToolBar *tags = app.window().toolBar(QStringLiteral("ToolBar2"));
+    QToolBar *tags = app.window().toolBar(QStringLiteral("htmlToolBar"));
     QVERIFY(tags);
     auto *symbols = tags->findChild<QToolButton *>(QStringLiteral("mSymbolsButton"));
     QVERIFY(symbols);
     QVERIFY(symbols->menu());
     QCOMPARE(MenuActionNames(symbols->menu()).first(), QStringLiteral("htmNBSP"));
     // Every visible toolbar button of these commands shows an icon.
-    for (const char *bar : {"ToolBar1", "ToolBar2", "ToolBar4"}) {
+    for (const char *bar : {"editToolBar", "htmlToolBar", "formatToolBar"}) {
         for (QAction *action : app.window().toolBar(QString::fromLatin1(bar))->actions()) {
             if (action->isSeparator() || !(HtmlCommandNames + SelectionCommandNames).contains(action->objectName()))
                 continue;

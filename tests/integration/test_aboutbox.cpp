@@ -1,10 +1,12 @@
 // The version information, the window caption and the About box in the real main window.
 #include "MainWindowFixture.h"
+#include "FindControl.h"
 #include "TestMain.h"
 
 #include "app/ActionList.h"
+#include "app/IdleUpdates.h"
 #include "integration/VersionInfo.h"
-#include "integration/frmAbout.h"
+#include "integration/AboutDialog.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -29,34 +31,34 @@ class TestAboutBox : public QObject {
 private slots:
     void versionComesFromTheBuild()
     {
-        TVersionInfo info;
-        QVERIFY(info.HaveVersionInfo());
-        QCOMPARE(info.FileName(), QCoreApplication::applicationFilePath());
-        QCOMPARE(info.GetValue(QStringLiteral("FileVersion")), QStringLiteral(VYN_VERSION));
+        VersionInfo info;
+        QVERIFY(info.hasVersionInfo());
+        QCOMPARE(info.fileName(), QCoreApplication::applicationFilePath());
+        QCOMPARE(info.value(QStringLiteral("FileVersion")), QStringLiteral(VYN_VERSION));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"))
-                    .match(info.GetValue(QStringLiteral("FileVersion"))).hasMatch());
-        QCOMPARE(info.GetValue(QStringLiteral("ProductName")), QStringLiteral("No such VersionInfo"));
-        QCOMPARE(info.GetValue(QStringLiteral("fileversion")), QStringLiteral("No such VersionInfo"));
-        const QStringList parts = info.GetValue(QStringLiteral("FileVersion")).split(QLatin1Char('.'));
-        QCOMPARE(info.FileVersionMS(), parts[0].toUInt() << 16 | parts[1].toUInt());
-        QCOMPARE(info.FileVersionLS(), parts[2].toUInt() << 16 | parts[3].toUInt());
+                    .match(info.value(QStringLiteral("FileVersion"))).hasMatch());
+        QCOMPARE(info.value(QStringLiteral("ProductName")), QStringLiteral("No such VersionInfo"));
+        QCOMPARE(info.value(QStringLiteral("fileversion")), QStringLiteral("No such VersionInfo"));
+        const QStringList parts = info.value(QStringLiteral("FileVersion")).split(QLatin1Char('.'));
+        QCOMPARE(info.fileVersionHigh(), parts[0].toUInt() << 16 | parts[1].toUInt());
+        QCOMPARE(info.fileVersionLow(), parts[2].toUInt() << 16 | parts[3].toUInt());
     }
 
     void anotherFileHasNoVersion()
     {
-        TVersionInfo info;
-        info.SetAutoGetInfo(false);
+        VersionInfo info;
+        info.setAutoGetInfo(false);
         info.setFileName(QStringLiteral("/bin/sh"));
         // Naming the file reads nothing yet.
-        QVERIFY(info.HaveVersionInfo());
-        QCOMPARE(info.GetValue(QStringLiteral("FileVersion")), QStringLiteral(VYN_VERSION));
-        info.GetFileInfo();
-        QVERIFY(!info.HaveVersionInfo());
-        QCOMPARE(info.GetValue(QStringLiteral("FileVersion")), QStringLiteral("No such VersionInfo"));
+        QVERIFY(info.hasVersionInfo());
+        QCOMPARE(info.value(QStringLiteral("FileVersion")), QStringLiteral(VYN_VERSION));
+        info.readFileInfo();
+        QVERIFY(!info.hasVersionInfo());
+        QCOMPARE(info.value(QStringLiteral("FileVersion")), QStringLiteral("No such VersionInfo"));
         // Switching back to the running executable reads it again.
-        info.SetAutoGetInfo(true);
-        QCOMPARE(info.FileName(), QCoreApplication::applicationFilePath());
-        QCOMPARE(info.GetValue(QStringLiteral("FileVersion")), QStringLiteral(VYN_VERSION));
+        info.setAutoGetInfo(true);
+        QCOMPARE(info.fileName(), QCoreApplication::applicationFilePath());
+        QCOMPARE(info.value(QStringLiteral("FileVersion")), QStringLiteral(VYN_VERSION));
     }
 
     void captionShowsTheVersion()
@@ -64,7 +66,7 @@ private slots:
         MainWindowFixture app;
         QCOMPARE(app.window().windowTitle(), QStringLiteral("Vyn " VYN_VERSION));
         app.trigger(QStringLiteral("actFileNew"));
-        IdleHooks::runNow();
+        IdleUpdates::runNow();
         QCOMPARE(app.window().windowTitle(), QStringLiteral("Vyn " VYN_VERSION " "));
     }
 
@@ -85,8 +87,8 @@ private slots:
         QPixmap icon;
         app.prompts.dialogs.push_back([&](QDialog &dialog) {
             caption = dialog.windowTitle();
-            version = dialog.findChild<QLabel *>(QStringLiteral("Label2"))->text();
-            icon = dialog.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap();
+            version = dialog.findChild<QLabel *>(QStringLiteral("versionLabel"))->text();
+            icon = dialog.findChild<QLabel *>(QStringLiteral("iconLabel"))->pixmap();
             return int(QDialog::Rejected);
         });
         QAction *about = app.window().action(QStringLiteral("actAboutProgram"));
@@ -99,7 +101,7 @@ private slots:
             QCOMPARE(help->actions().last(), about);
             help->actions().last()->trigger();
         } else {
-            QToolBar *bar = app.window().toolBar(QStringLiteral("ToolBar1"));
+            QToolBar *bar = app.window().toolBar(QStringLiteral("editToolBar"));
             QCOMPARE(bar->actions().last(), about);
             bar->widgetForAction(about)->setFocus();
             QTest::mouseClick(bar->widgetForAction(about), Qt::LeftButton);
@@ -116,11 +118,11 @@ private slots:
     void boxStaysOnTopAndEscapeClosesIt()
     {
         QWidget owner;
-        TVersionInfo info;
-        TAboutForm box(info, &owner);
+        VersionInfo info;
+        AboutDialog box(info, &owner);
         QVERIFY(box.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(box.size(), QSize(qRound(423 * box.logicalDpiX() / 96.0), qRound(174 * box.logicalDpiX() / 96.0)));
-        QCOMPARE(box.Button1->text(), QStringLiteral("Zamknij"));
+        QCOMPARE(findControl<QPushButton>(box, "closeButton")->text(), QStringLiteral("Zamknij"));
         box.open();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTest::keyClick(&box, Qt::Key_Escape);
@@ -133,25 +135,26 @@ private slots:
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-        TVersionInfo info;
-        TAboutForm box(info, nullptr, {QStringLiteral("Zespół Vyn"), QStringLiteral("vyn@example.org"),
+        VersionInfo info;
+        AboutDialog box(info, nullptr, {QStringLiteral("Zespół Vyn"), QStringLiteral("vyn@example.org"),
                                        QStringLiteral("https://example.org/vyn")});
-        QVERIFY(box.Label5->text().contains(QStringLiteral("href=\"mailto:vyn@example.org?subject=Vyn\"")));
-        QVERIFY(box.Label5->text().contains(QStringLiteral(">Zespół Vyn<")));
-        QVERIFY(box.Label7->text().contains(QStringLiteral("href=\"https://example.org/vyn\"")));
-        box.Label5Click();
-        box.Label7Click();
+        const QString author = findControl<QLabel>(box, "authorLink")->text();
+        QVERIFY(author.contains(QStringLiteral("href=\"mailto:vyn@example.org?subject=Vyn\"")));
+        QVERIFY(author.contains(QStringLiteral(">Zespół Vyn<")));
+        QVERIFY(findControl<QLabel>(box, "homePageLink")->text().contains(QStringLiteral("href=\"https://example.org/vyn\"")));
+        box.writeToAuthor();
+        box.openHomePage();
         QCOMPARE(catcher.opened, (QList<QUrl>{QUrl(QStringLiteral("mailto:vyn@example.org?subject=Vyn")),
                                                QUrl(QStringLiteral("https://example.org/vyn"))}));
 
         // Without addresses the name is plain text, the page row is not shown, nothing opens.
         catcher.opened.clear();
-        TAboutForm plain(info, nullptr, {QStringLiteral("Autorzy <Vyna>"), {}, {}});
-        QCOMPARE(plain.Label5->textFormat(), Qt::PlainText);
-        QCOMPARE(plain.Label5->text(), QStringLiteral("Autorzy <Vyna>"));
-        QVERIFY(plain.Label7->isHidden());
-        plain.Label5Click();
-        plain.Label7Click();
+        AboutDialog plain(info, nullptr, {QStringLiteral("Autorzy <Vyna>"), {}, {}});
+        QCOMPARE(findControl<QLabel>(plain, "authorLink")->textFormat(), Qt::PlainText);
+        QCOMPARE(findControl<QLabel>(plain, "authorLink")->text(), QStringLiteral("Autorzy <Vyna>"));
+        QVERIFY(findControl<QLabel>(plain, "homePageLink")->isHidden());
+        plain.writeToAuthor();
+        plain.openHomePage();
         QVERIFY(catcher.opened.isEmpty());
         QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));

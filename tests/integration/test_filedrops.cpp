@@ -2,7 +2,7 @@
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 #include "integration/FileDrops.h"
 
 #include <QDir>
@@ -52,14 +52,14 @@ private slots:
         data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(app.folder.path())});
         QVERIFY(dragAndDrop(&app.window(), data));
         QCOMPARE(app.documentCount(), 1);
-        QCOMPARE(app.document(0)->GetFileName(), first);
+        QCOMPARE(app.document(0)->fileName(), first);
 
         data.setUrls({QUrl::fromLocalFile(second)});
         QVERIFY(dragAndDrop(app.control(0)->viewport(), data));
         QCOMPARE(app.documentCount(), 2);
-        QCOMPARE(app.document(1)->GetFileName(), second);
+        QCOMPARE(app.document(1)->fileName(), second);
         // The text the file landed on is untouched.
-        QVERIFY(!app.document(0)->IsModified());
+        QVERIFY(!app.document(0)->isModified());
     }
 
     void textIsNotTakenForFiles()

@@ -4,7 +4,7 @@
 #include "MainWindowFixture.h"
 #include "OpenedUrls.h"
 #include "TestMain.h"
-#include "app/dmCommands.h"
+#include "app/Commands.h"
 #include "integration/HelpManual.h"
 
 #include <QDir>
@@ -88,8 +88,8 @@ private slots:
         const QSet<QString> rows = manualCommandRows(findHelpManual(QCoreApplication::applicationDirPath()));
         QVERIFY(!rows.isEmpty());
         MainWindowFixture app;
-        QList<QAction *> commands = app.window().actlStandard->actions();
-        commands += CommandsDataModule->actlMain->actions();
+        QList<QAction *> commands = app.window().windowActions()->actions();
+        commands += app.window().commands().actions()->actions();
         QStringList missing;
         for (QAction *command : commands) {
             if (!shownToTheUser(command))

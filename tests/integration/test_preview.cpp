@@ -5,7 +5,7 @@
 #include "OpenedUrls.h"
 #include "TestMain.h"
 #include "editor/SciText.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 #include "integration/PreviewBrowser.h"
 
 #include <QBuffer>
@@ -141,18 +141,18 @@ private slots:
     {
         MainWindowFixture app;
         const QString file = app.writeFile(QStringLiteral("strona.htm"), "<html><body><p>zapisana</p></body></html>");
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(0);
         SciText text = app.form(0)->text();
         text.setText(QStringLiteral("<html><body><p>niezapisana</p></body></html>"));
 
         QTest::keyClick(app.control(0), Qt::Key_F8);
         MainWindowFixture::settle();
-        QCOMPARE(app.window().PageControl1->currentWidget(), app.window().TabSheet2);
-        auto *view = viewOf(app.window().WebBrowser1);
+        QCOMPARE(app.window().mainTabs()->currentWidget(), app.window().previewTab());
+        auto *view = viewOf(app.window().previewBrowser());
         QVERIFY(view);
-        QCOMPARE(shownText(app.window().WebBrowser1, file), QStringLiteral("zapisana"));
-        QVERIFY(app.document(0)->IsModified());
+        QCOMPARE(shownText(app.window().previewBrowser(), file), QStringLiteral("zapisana"));
+        QVERIFY(app.document(0)->isModified());
         QCOMPARE(MainWindowFixture::readFile(file), QByteArray("<html><body><p>zapisana</p></body></html>"));
 
         // F7 in the page goes back to the code; there F5 inserts the date and time and does
@@ -161,7 +161,7 @@ private slots:
         QApplication::setActiveWindow(&app.window());
         QTest::keyClick(view->focusProxy() ? view->focusProxy() : view, Qt::Key_F7);
         MainWindowFixture::settle();
-        QCOMPARE(app.window().PageControl1->currentWidget(), app.window().TabSheet1);
+        QCOMPARE(app.window().mainTabs()->currentWidget(), app.window().codeTab());
         app.focusDocument(0);
         int loads = 0;
         connect(view, &QWebEngineView::loadStarted, this, [&]() { ++loads; });
@@ -176,10 +176,10 @@ private slots:
 
         // Saved, the preview shows the new text after the refresh button, on the same tab.
         QVERIFY(app.trigger(QStringLiteral("actFileSave")));
-        app.window().PageControl1->setCurrentWidget(app.window().TabSheet2);
+        app.window().mainTabs()->setCurrentWidget(app.window().previewTab());
         QVERIFY(app.trigger(QStringLiteral("actRefresh")));
-        QCOMPARE(app.window().PageControl1->currentWidget(), app.window().TabSheet2);
-        QTRY_VERIFY_WITH_TIMEOUT(shownText(app.window().WebBrowser1, file).startsWith(QStringLiteral("niezapisana")), 20000);
+        QCOMPARE(app.window().mainTabs()->currentWidget(), app.window().previewTab());
+        QTRY_VERIFY_WITH_TIMEOUT(shownText(app.window().previewBrowser(), file).startsWith(QStringLiteral("niezapisana")), 20000);
     }
 
     // The engine's view draws through OpenGL; entering a window it must not make the
@@ -188,13 +188,13 @@ private slots:
     {
         MainWindowFixture app;
         const QString file = app.writeFile(QStringLiteral("strona.htm"), "<p>strona</p>");
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(0);
         QVERIFY(QTest::qWaitForWindowExposed(&app.window()));
         const WId shown = app.window().winId();
         WindowChanges changes(&app.window());
         QTest::keyClick(app.control(0), Qt::Key_F8);
-        QCOMPARE(shownText(app.window().WebBrowser1, file), QStringLiteral("strona"));
+        QCOMPARE(shownText(app.window().previewBrowser(), file), QStringLiteral("strona"));
         QCOMPARE(app.window().winId(), shown);
         QCOMPARE(changes.madeAnew, 0);
         QCOMPARE(changes.hidden, 0);
@@ -206,22 +206,22 @@ private slots:
         MainWindowFixture app;
         const QString first = app.writeFile(QStringLiteral("a.htm"), "<p>pierwsza</p>");
         const QString second = app.writeFile(QStringLiteral("b.htm"), "<p>druga</p>");
-        QVERIFY(app.window().OpenDocument(first));
-        QVERIFY(app.window().OpenDocument(second));
+        QVERIFY(app.window().openDocument(first));
+        QVERIFY(app.window().openDocument(second));
         app.focusDocument(0);
-        clickTab(app.window().PageControl1, 1);
-        QCOMPARE(app.window().PageControl1->currentWidget(), app.window().TabSheet2);
-        PreviewBrowser *browser = app.window().WebBrowser1;
+        clickTab(app.window().mainTabs(), 1);
+        QCOMPARE(app.window().mainTabs()->currentWidget(), app.window().previewTab());
+        PreviewBrowser *browser = app.window().previewBrowser();
         QVERIFY(browser->view());
         QCOMPARE(shownText(browser, first), QStringLiteral("pierwsza"));
 
-        clickTab(app.window().PageControl1, 0);
-        QCOMPARE(app.window().PageControl1->currentWidget(), app.window().TabSheet1);
+        clickTab(app.window().mainTabs(), 0);
+        QCOMPARE(app.window().mainTabs()->currentWidget(), app.window().codeTab());
         QCOMPARE(app.currentTab(), 0);
-        QVERIFY(ActiveEditor && ActiveEditor->GetFileName() == first);
+        QVERIFY(app.window().documents().active() && app.window().documents().active()->fileName() == first);
 
         app.focusDocument(1);
-        clickTab(app.window().PageControl1, 1);
+        clickTab(app.window().mainTabs(), 1);
         QCOMPARE(shownText(browser, second), QStringLiteral("druga"));
 
         // The preview's history.
@@ -250,12 +250,12 @@ private slots:
             "<script>var read = 'czekam';"
             "fetch('tajne.txt').then(r => r.text()).then(t => read = t, e => read = 'zablokowane');"
             "var popup = window.open('cel.htm');</script></body></html>");
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(0);
         QVERIFY(app.trigger(QStringLiteral("actShowInBrowser")));
-        auto *view = viewOf(app.window().WebBrowser1);
+        auto *view = viewOf(app.window().previewBrowser());
         QVERIFY(view);
-        shownText(app.window().WebBrowser1, file);
+        shownText(app.window().previewBrowser(), file);
         // Pictures and style sheets next to the page load.
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, QStringLiteral("document.getElementById('img').naturalWidth")).toInt(), 40, 20000);
         QCOMPARE(evaluate(view, QStringLiteral("getComputedStyle(document.getElementById('p')).color")).toString(),
@@ -263,7 +263,7 @@ private slots:
         // Other local files cannot be read by its scripts; it opens no windows.
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, QStringLiteral("read")).toString(), QStringLiteral("zablokowane"), 20000);
         QVERIFY(evaluate(view, QStringLiteral("popup === null")).toBool());
-        QCOMPARE(app.window().WebBrowser1->url(), QUrl::fromLocalFile(file));
+        QCOMPARE(app.window().previewBrowser()->url(), QUrl::fromLocalFile(file));
 
         // A link meant for a new window, clicked, opens in the preview.
         const QVariantList box = evaluate(view, QStringLiteral(
@@ -275,7 +275,7 @@ private slots:
         QTest::mouseMove(surface, at);
         QTest::mousePress(surface, Qt::LeftButton, {}, at, 50);
         QTest::mouseRelease(surface, Qt::LeftButton, {}, at, 50);
-        QCOMPARE(shownText(app.window().WebBrowser1, app.path(QStringLiteral("cel.htm"))), QStringLiteral("cel"));
+        QCOMPARE(shownText(app.window().previewBrowser(), app.path(QStringLiteral("cel.htm"))), QStringLiteral("cel"));
         const QWidgetList windows = QApplication::topLevelWidgets();
         QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget *w) { return w->isVisible(); }), 1);
     }
@@ -362,10 +362,10 @@ onload = function () {
                                       jsString(secretFolder.path() + QLatin1Char('/')), jsString(secretFolderUrl));
         // A name that an address must encode; UTF-8 text that names no character set.
         const QString file = app.writeFile(QStringLiteral("podgląd #1.htm"), page.toUtf8());
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(0);
         QVERIFY(app.trigger(QStringLiteral("actShowInBrowser")));
-        PreviewBrowser *browser = app.window().WebBrowser1;
+        PreviewBrowser *browser = app.window().previewBrowser();
         QCOMPARE(shownText(browser, file).left(8), QStringLiteral("nagłówek"));
         QWebEngineView *view = viewOf(browser);
 
@@ -408,14 +408,14 @@ onload = function () {
     {
         MainWindowFixture app;
         OpenedUrls opened;
-        QVERIFY(app.window().OpenDocument(QString()));
+        QVERIFY(app.window().openDocument(QString()));
         app.focusDocument(0);
         QTest::keyClick(app.control(0), Qt::Key_F9);
         QCOMPARE(app.prompts.toldTexts, QStringList{QStringLiteral("Uwaga!|Najpierw musisz zapisać dokument na dysku!")});
         QVERIFY(opened.urls.isEmpty());
 
         const QString file = app.writeFile(QStringLiteral("strona.htm"), "<p>a</p>");
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(1);
         QTest::keyClick(app.control(1), Qt::Key_F9);
         QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(file)});

@@ -24,19 +24,19 @@ private slots:
     {
         QVERIFY(!webEngineLoaded());
         MainWindowFixture app;
-        QVERIFY(!app.window().WebBrowser1->view());
+        QVERIFY(!app.window().previewBrowser()->view());
         QVERIFY(!app.isEnabled(QStringLiteral("actShowInBrowser")));
         QVERIFY(!app.isEnabled(QStringLiteral("actSendToBrowser")));
         QVERIFY(app.isEnabled(QStringLiteral("actRefresh")));
-        QCOMPARE(app.window().ToolBar3->actions().size(), 4);
+        QCOMPARE(app.window().previewToolBar()->actions().size(), 4);
         // Clicking the preview tab without a document shows the tab, still without the engine.
-        QTabBar *tabs = app.window().PageControl1->tabBar();
+        QTabBar *tabs = app.window().mainTabs()->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
         MainWindowFixture::settle();
-        QCOMPARE(app.window().PageControl1->currentWidget(), app.window().TabSheet2);
+        QCOMPARE(app.window().mainTabs()->currentWidget(), app.window().previewTab());
         QVERIFY(app.trigger(QStringLiteral("actRefresh")));
         QVERIFY(app.trigger(QStringLiteral("actPrevious")));
-        QVERIFY(!app.window().WebBrowser1->view());
+        QVERIFY(!app.window().previewBrowser()->view());
         QVERIFY(!webEngineLoaded());
     }
 

@@ -3,9 +3,9 @@
 
 #include "MainWindowFixture.h"
 #include "TestMain.h"
-#include "app/dmCommands.h"
+#include "app/Commands.h"
 #include "editor/SciText.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 #include "integration/DocumentPrinter.h"
 
 #include <QImage>
@@ -64,7 +64,7 @@ private:
     QString printToPdf(MainWindowFixture &app, const QString &name)
     {
         const QString pdf = app.path(name);
-        CommandsDataModule->SynPrint().setOutputFileName(pdf);
+        app.window().commands().printer().setOutputFileName(pdf);
         app.prompts.printAnswers.push_back(true);
         if (!app.trigger(QStringLiteral("actFilePrint")))
             return {};
@@ -77,7 +77,7 @@ private slots:
         MainWindowFixture app;
         QVERIFY(!app.isEnabled(QStringLiteral("actFilePrint")));
         const QString file = app.writeFile(QStringLiteral("strona.htm"), longPage());
-        QVERIFY(app.window().OpenDocument(file));
+        QVERIFY(app.window().openDocument(file));
         app.focusDocument(0);
         app.control(0)->setSelection(5, 0, 6, 3); // a selection does not limit the printout
 
@@ -117,7 +117,7 @@ private slots:
     void untitledPlainDocumentPrintsWithoutColours()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(QString()));
+        QVERIFY(app.window().openDocument(QString()));
         app.focusDocument(0);
         app.form(0)->text().setText(QString::fromUtf8(longPage()));
         QVERIFY(!app.control(0)->lexer());
@@ -132,14 +132,14 @@ private slots:
     void cancellingPrintsNothing()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.htm"), "<p>a</p>")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.htm"), "<p>a</p>")));
         app.focusDocument(0);
         const QString pdf = app.path(QStringLiteral("nic.pdf"));
-        CommandsDataModule->SynPrint().setOutputFileName(pdf);
+        app.window().commands().printer().setOutputFileName(pdf);
         app.prompts.printAnswers.push_back(false);
         QVERIFY(app.trigger(QStringLiteral("actFilePrint")));
         QVERIFY(!QFile::exists(pdf));
-        QVERIFY(CommandsDataModule->SynPrint().texts().headerFileName.isEmpty());
+        QVERIFY(app.window().commands().printer().texts().headerFileName.isEmpty());
     }
 };
 

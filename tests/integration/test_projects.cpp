@@ -4,8 +4,7 @@
 #include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "TestMain.h"
-#include "app/SharedState.h"
-#include "app/dmCommands.h"
+#include "app/Commands.h"
 #include "editor/SciText.h"
 
 #include <QDir>
@@ -16,11 +15,11 @@ namespace {
 const QString kReadError = QStringLiteral("Błąd odczytu|Nie udało się poprawnie wczytać projektu!");
 const QString kWriteError = QStringLiteral("Błąd zapisu|Nie udało się poprawnie zapisać projektu!");
 
-QStringList openNames(int count)
+QStringList openNames(MainWindowFixture &app, int count)
 {
     QStringList names;
     for (int i = 0; i < count; ++i)
-        names << EditorFactory->EditorAt(i)->GetFileName();
+        names << app.window().documents().at(i)->fileName();
     return names;
 }
 } // namespace
@@ -28,7 +27,6 @@ QStringList openNames(int count)
 class TestProjects : public QObject {
     Q_OBJECT
 private slots:
-    void init() { WorkPath.clear(); }
 
     void savesOnlyDocumentsThatAreOnDisk()
     {
@@ -36,10 +34,10 @@ private slots:
         QVERIFY(!app.isEnabled(QStringLiteral("actProjectSave")));
         const QString saved = app.writeFile(QStringLiteral("saved.htm"), "<p>a</p>");
         const QString changed = app.writeFile(QStringLiteral("zmieniony ą.css"), "p{}");
-        QVERIFY(app.window().OpenDocument(saved));
-        QVERIFY(app.window().OpenDocument(QString()));                      // untitled
-        QVERIFY(app.window().OpenDocument(app.path(QStringLiteral("never.htm")))); // never saved
-        QVERIFY(app.window().OpenDocument(changed));
+        QVERIFY(app.window().openDocument(saved));
+        QVERIFY(app.window().openDocument(QString()));                      // untitled
+        QVERIFY(app.window().openDocument(app.path(QStringLiteral("never.htm")))); // never saved
+        QVERIFY(app.window().openDocument(changed));
         app.focusDocument(3);
         app.form(3)->text().setText(QStringLiteral("p{color:red}"));
 
@@ -55,7 +53,7 @@ private slots:
         QCOMPARE(MainWindowFixture::readFile(project + QStringLiteral(".vyn")),
                  (saved + QStringLiteral("\r\n") + changed + QStringLiteral("\r\n")).toUtf8());
         QCOMPARE(MainWindowFixture::readFile(changed), QByteArray("p{}"));
-        QVERIFY(app.document(3)->IsModified());
+        QVERIFY(app.document(3)->isModified());
         QVERIFY(app.prompts.toldTexts.isEmpty());
     }
 
@@ -65,8 +63,8 @@ private slots:
         const QString a = app.writeFile(QStringLiteral("a.htm"), "a");
         const QString b = app.writeFile(QStringLiteral("b.htm"), "b");
         const QString c = app.writeFile(QStringLiteral("c.htm"), "c");
-        QVERIFY(app.window().OpenDocument(b));
-        QVERIFY(app.window().OpenDocument(c));
+        QVERIFY(app.window().openDocument(b));
+        QVERIFY(app.window().openDocument(c));
         // LF-only line ends, a missing file, the project itself, trailing empty lines.
         const QString project = app.path(QStringLiteral("lista.Vyn"));
         app.writeFile(QStringLiteral("lista.Vyn"),
@@ -74,11 +72,11 @@ private slots:
         app.prompts.openNames.push_back(project);
         QVERIFY(app.trigger(QStringLiteral("actFileOpen")));
         QCOMPARE(app.documentCount(), 3);
-        QCOMPARE(openNames(3), (QStringList{b, c, a}));
+        QCOMPARE(openNames(app, 3), (QStringList{b, c, a}));
         // b was already open: its tab came to the front, after a had opened.
         QCOMPARE(app.currentTab(), 0);
         QVERIFY(app.prompts.toldTexts.isEmpty());
-        QCOMPARE(CommandsDataModule->RecentFileAt(0), project);
+        QCOMPARE(app.window().commands().recentFileAt(0), project);
     }
 
     void projectsNamingEachOtherOpenEachOnce()
@@ -90,14 +88,14 @@ private slots:
         const QString second = app.path(QStringLiteral("drugi.VYN"));
         app.writeFile(QStringLiteral("pierwszy.vyn"), (second + "\r\n" + a + "\r\n").toUtf8());
         app.writeFile(QStringLiteral("drugi.VYN"), (first + "\r\n" + b + "\r\n" + second + "\r\n").toUtf8());
-        QVERIFY(app.window().OpenDocument(first));
-        QCOMPARE(openNames(app.documentCount()), (QStringList{b, a}));
+        QVERIFY(app.window().openDocument(first));
+        QCOMPARE(openNames(app, app.documentCount()), (QStringList{b, a}));
         QVERIFY(app.prompts.toldTexts.isEmpty());
         // Opened again later, a project is read again.
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("c.htm"), "c")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("c.htm"), "c")));
         app.writeFile(QStringLiteral("drugi.VYN"), (app.path("c.htm") + "\r\n" + app.path("d.htm")).toUtf8());
         app.writeFile(QStringLiteral("d.htm"), "d");
-        QVERIFY(app.window().OpenDocument(second));
+        QVERIFY(app.window().openDocument(second));
         QCOMPARE(app.documentCount(), 4);
     }
 
@@ -113,7 +111,7 @@ private slots:
         out.close();
         MainWindowFixture app({project, dir.filePath(QStringLiteral("nie ma.vyn")), page});
         QCOMPARE(app.documentCount(), 1);
-        QCOMPARE(app.document(0)->GetFileName(), page);
+        QCOMPARE(app.document(0)->fileName(), page);
         QVERIFY(app.prompts.toldTexts.isEmpty());
     }
 
@@ -123,14 +121,14 @@ private slots:
         const QStringList names = {app.writeFile(QStringLiteral("zażółć gęślą jaźń.htm"), "1"),
                                    app.writeFile(QStringLiteral("日本 🙂.htm"), "2")};
         for (const QString &name : names)
-            QVERIFY(app.window().OpenDocument(name));
+            QVERIFY(app.window().openDocument(name));
         const QString project = app.path(QStringLiteral("projekt.vyn"));
-        QVERIFY(app.window().SaveProject(project));
+        QVERIFY(app.window().saveProject(project));
         app.trigger(QStringLiteral("actFileCloseAll"));
         MainWindowFixture::settle();
         QCOMPARE(app.documentCount(), 0);
-        QVERIFY(app.window().OpenDocument(project));
-        QCOMPARE(openNames(2), names);
+        QVERIFY(app.window().openDocument(project));
+        QCOMPARE(openNames(app, 2), names);
     }
 
     void windows1250ProjectOpensPolishNames()
@@ -140,20 +138,20 @@ private slots:
         QByteArray bytes = QFile::encodeName(app.folder.path() + QLatin1Char('/'));
         bytes += "\xBF\xF3\xB3w.htm\r\n"; // "żółw.htm" in Windows-1250
         const QString project = app.writeFile(QStringLiteral("stary.vyn"), bytes);
-        QVERIFY(app.window().OpenDocument(project));
+        QVERIFY(app.window().openDocument(project));
         QCOMPARE(app.documentCount(), 1);
-        QCOMPARE(app.document(0)->GetFileName(), page);
+        QCOMPARE(app.document(0)->fileName(), page);
     }
 
     void failedWriteKeepsTheOldProject()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a-rather-long-file-name.htm"), "a")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a-rather-long-file-name.htm"), "a")));
         const QByteArray old = "/stary/projekt.htm\r\n";
         const QString project = app.writeFile(QStringLiteral("p.vyn"), old);
         {
             FileSizeLimit limit(8);
-            QVERIFY(!app.window().SaveProject(project));
+            QVERIFY(!app.window().saveProject(project));
         }
         QCOMPARE(MainWindowFixture::readFile(project), old);
         QCOMPARE(app.prompts.toldTexts, QStringList{kWriteError});
@@ -194,7 +192,7 @@ private slots:
         MainWindowFixture app;
         const QString project = app.writeFile(QStringLiteral("p.vyn"), app.writeFile("a.htm", "a").toUtf8());
         QFile::setPermissions(project, QFileDevice::WriteOwner);
-        QVERIFY(!app.window().OpenDocument(project));
+        QVERIFY(!app.window().openDocument(project));
         QCOMPARE(app.documentCount(), 0);
         QCOMPARE(app.prompts.toldTexts, QStringList{kReadError});
     }
@@ -207,10 +205,10 @@ private slots:
         const QString c = app.writeFile(QStringLiteral("c.htm"), "c");
         QFile::setPermissions(locked, QFileDevice::WriteOwner);
         const QString project = app.writeFile(QStringLiteral("p.vyn"), (a + "\r\n" + locked + "\r\n" + c).toUtf8());
-        QVERIFY(!app.window().OpenDocument(project));
+        QVERIFY(!app.window().openDocument(project));
         MainWindowFixture::settle();
         // What opened before the fault stays open; nothing after it opens.
-        QCOMPARE(openNames(app.documentCount()), QStringList{a});
+        QCOMPARE(openNames(app, app.documentCount()), QStringList{a});
         QCOMPARE(app.prompts.toldTexts.size(), 2);
         QVERIFY(app.prompts.toldTexts.at(0).contains(QStringLiteral("b.htm")));
         QCOMPARE(app.prompts.toldTexts.at(1), kReadError);
@@ -219,13 +217,13 @@ private slots:
     void readOnlyProjectIsNotReplaced()
     {
         MainWindowFixture app;
-        QVERIFY(app.window().OpenDocument(app.writeFile(QStringLiteral("a.htm"), "a")));
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.htm"), "a")));
         const QByteArray old = "/stary.htm\r\n";
         const QString project = app.writeFile(QStringLiteral("p.vyn"), old);
         QFile::setPermissions(project, QFileDevice::ReadOwner);
-        QVERIFY(!app.window().SaveProject(project));
+        QVERIFY(!app.window().saveProject(project));
         QCOMPARE(MainWindowFixture::readFile(project), old);
-        QVERIFY(!app.window().SaveProject(app.path(QStringLiteral("brak/folderu.vyn"))));
+        QVERIFY(!app.window().saveProject(app.path(QStringLiteral("brak/folderu.vyn"))));
         QCOMPARE(app.prompts.toldTexts, (QStringList{kWriteError, kWriteError}));
     }
 
@@ -233,10 +231,10 @@ private slots:
     {
         MainWindowFixture app;
         const QString page = app.writeFile(QStringLiteral("a.htm"), "a");
-        QVERIFY(app.window().OpenDocument(page));
+        QVERIFY(app.window().openDocument(page));
         const QString project = app.writeFile(QStringLiteral("p.vyn"), "/stary.htm\r\n");
         QFile::setPermissions(app.folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const bool saved = app.window().SaveProject(project);
+        const bool saved = app.window().saveProject(project);
         QFile::setPermissions(app.folder.path(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(saved);

@@ -3,7 +3,7 @@
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 
-#include "integration/HandOverToWindow.h"
+#include "app/HandOverToWindow.h"
 #include "integration/SingleInstance.h"
 
 #include <QDialog>
@@ -93,7 +93,7 @@ void handOverStillWorks(RunningWindow &running)
     QTRY_COMPARE_WITH_TIMEOUT(vyn.state(), QProcess::NotRunning, 15000);
     QCOMPARE(vyn.exitCode(), 0);
     QCOMPARE(running.app.documentCount(), before + 1);
-    QCOMPARE(running.app.document(before)->GetFileName(), page);
+    QCOMPARE(running.app.document(before)->fileName(), page);
 }
 
 } // namespace
@@ -166,8 +166,8 @@ private slots:
         QCOMPARE(vyn.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vyn.exitCode(), 0);
         QCOMPARE(running.app.documentCount(), 2);
-        QCOMPARE(running.app.document(0)->GetFileName(), page);
-        QCOMPARE(running.app.document(1)->GetFileName(), style);
+        QCOMPARE(running.app.document(0)->fileName(), page);
+        QCOMPARE(running.app.document(1)->fileName(), style);
     }
 
     // While the window shows a dialog the files wait for it; then they open.
@@ -189,7 +189,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(vyn.state(), QProcess::NotRunning, 15000);
         QCOMPARE(vyn.exitCode(), 0);
         QCOMPARE(running.app.documentCount(), 1);
-        QCOMPARE(running.app.document(0)->GetFileName(), page);
+        QCOMPARE(running.app.document(0)->fileName(), page);
     }
 
     // A window that closes while a second program waits for it does not take its files: the

@@ -2,6 +2,8 @@
 // Helpers for scripted answers that fill in and close the program's own dialogs: fields by
 // name, the "&Wstaw" button, and checks run on the dialog while it is open.
 
+#include "FindControl.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -9,33 +11,30 @@
 #include <QStringList>
 #include <functional>
 
-template <typename T>
-T *Child(QDialog &dialog, const char *name)
+// The text of a line field or a drop-down list.
+inline QString fieldText(QDialog &dialog, const char *name)
 {
-    return dialog.findChild<T *>(QString::fromLatin1(name));
-}
-
-inline QString Text(QDialog &dialog, const char *name)
-{
-    if (auto *edit = Child<QLineEdit>(dialog, name))
+    const QString objectName = QString::fromLatin1(name);
+    if (auto *edit = dialog.findChild<QLineEdit *>(objectName))
         return edit->text();
-    if (auto *box = Child<QComboBox>(dialog, name))
+    if (auto *box = dialog.findChild<QComboBox *>(objectName))
         return box->currentText();
     return QStringLiteral("<no field %1>").arg(QString::fromLatin1(name));
 }
 
-inline void Type(QDialog &dialog, const char *name, const QString &text)
+inline void fillField(QDialog &dialog, const char *name, const QString &text)
 {
-    if (auto *edit = Child<QLineEdit>(dialog, name))
+    const QString objectName = QString::fromLatin1(name);
+    if (auto *edit = dialog.findChild<QLineEdit *>(objectName))
         edit->setText(text);
-    else if (auto *box = Child<QComboBox>(dialog, name))
+    else if (auto *box = dialog.findChild<QComboBox *>(objectName))
         box->setEditText(text);
 }
 
 // Confirms with "&Wstaw", the way a user does.
-inline int ClickInsert(QDialog &dialog)
+inline int clickInsert(QDialog &dialog)
 {
-    Child<QPushButton>(dialog, "Button1")->click();
+    findControl<QPushButton>(dialog, "insertButton")->click();
     return dialog.result();
 }
 
@@ -43,7 +42,7 @@ using Answer = std::function<int(QDialog &)>;
 
 // A scripted answer that first runs checks (which may fail the test) and fills fields in
 // the dialog, then confirms it or answers as given.
-inline Answer Checked(std::function<void(QDialog &)> checks, Answer answer = ClickInsert)
+inline Answer afterChecks(std::function<void(QDialog &)> checks, Answer answer = clickInsert)
 {
     return [=](QDialog &dialog) {
         checks(dialog);
@@ -51,12 +50,12 @@ inline Answer Checked(std::function<void(QDialog &)> checks, Answer answer = Cli
     };
 }
 
-inline int Cancelled(QDialog &)
+inline int cancelled(QDialog &)
 {
     return QDialog::Rejected;
 }
 
-inline QStringList Items(const QComboBox *box)
+inline QStringList itemsOf(const QComboBox *box)
 {
     QStringList items;
     for (int i = 0; i < box->count(); ++i)

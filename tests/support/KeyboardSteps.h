@@ -3,7 +3,8 @@
 
 #include "MainWindowFixture.h"
 #include "app/ActionList.h"
-#include "editor/SynEdit.h"
+#include "app/IdleUpdates.h"
+#include "editor/EditorWidget.h"
 
 #include <QDialog>
 #include <QtTest>
@@ -15,7 +16,7 @@ inline void pressInDocument(MainWindowFixture &fixture, int index, Qt::Key key,
 {
     QTest::keyClick(fixture.control(index), key, modifiers);
     MainWindowFixture::settle();
-    IdleHooks::runNow();
+    IdleUpdates::runNow();
     fixture.window().activateWindow();
     fixture.focusDocument(index);
 }

@@ -1,8 +1,9 @@
 #include "MainWindowFixture.h"
 
 #include "app/ActionList.h"
+#include "app/IdleUpdates.h"
 #include "app/SettingsFile.h"
-#include "editor/SynEdit.h"
+#include "editor/EditorWidget.h"
 
 #include <QApplication>
 #include <QFile>
@@ -12,7 +13,7 @@
 MainWindowFixture::MainWindowFixture(const QStringList &parameters, const QString &settingsFile)
 {
     overrideProgramSettingsFilePath(settingsFile.isEmpty() ? folder.filePath(QStringLiteral("vyn.ini")) : settingsFile);
-    m_window = std::make_unique<TWorkbookMainForm>(parameters);
+    m_window = std::make_unique<MainWindow>(parameters);
     m_window->show();
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
@@ -56,7 +57,7 @@ QByteArray MainWindowFixture::readFile(const QString &path)
 
 bool MainWindowFixture::isEnabled(const QString &actionName)
 {
-    IdleHooks::runNow();
+    IdleUpdates::runNow();
     QAction *action = m_window->action(actionName);
     return action && action->isEnabled();
 }
@@ -80,45 +81,45 @@ void MainWindowFixture::settle()
 
 int MainWindowFixture::documentCount() const
 {
-    return m_window->pctrlMain->count();
+    return m_window->documentTabs()->count();
 }
 
-TEditorForm *MainWindowFixture::form(int index) const
+DocumentView *MainWindowFixture::form(int index) const
 {
-    QWidget *page = m_window->pctrlMain->widget(index);
-    return page ? page->findChild<TEditorForm *>() : nullptr;
+    QWidget *page = m_window->documentTabs()->widget(index);
+    return page ? page->findChild<DocumentView *>() : nullptr;
 }
 
-TEditor *MainWindowFixture::document(int index) const
+Document *MainWindowFixture::document(int index) const
 {
-    TEditorForm *f = form(index);
-    return f ? f->Editor.get() : nullptr;
+    DocumentView *f = form(index);
+    return f ? f->document().get() : nullptr;
 }
 
-TSynEdit *MainWindowFixture::control(int index) const
+EditorWidget *MainWindowFixture::control(int index) const
 {
-    TEditorForm *f = form(index);
-    return f ? f->SynEditor : nullptr;
+    DocumentView *f = form(index);
+    return f ? f->editorWidget() : nullptr;
 }
 
 QString MainWindowFixture::tabTitle(int index) const
 {
-    return m_window->pctrlMain->tabText(index);
+    return m_window->documentTabs()->tabText(index);
 }
 
 int MainWindowFixture::currentTab() const
 {
-    return m_window->pctrlMain->currentIndex();
+    return m_window->documentTabs()->currentIndex();
 }
 
 void MainWindowFixture::focusDocument(int index)
 {
-    m_window->pctrlMain->setCurrentIndex(index);
-    if (TSynEdit *c = control(index)) {
+    m_window->documentTabs()->setCurrentIndex(index);
+    if (EditorWidget *c = control(index)) {
         c->setFocus(Qt::OtherFocusReason);
         // Offscreen windows do not always deliver focus events; the editor's enter
         // notification is what makes the document active.
-        if (!ActiveEditor || ActiveEditor.get() != static_cast<IEditor *>(document(index))) {
+        if (!m_window->documents().active() || m_window->documents().active().get() != static_cast<Document *>(document(index))) {
             QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
             QCoreApplication::sendEvent(c, &in);
         }

@@ -3,13 +3,13 @@
 // and helps to drive it: commands by name, documents by index, files in a temporary folder.
 
 #include "ScriptedPrompts.h"
-#include "app/frmMainWorkbook.h"
-#include "editor/frmEditor.h"
+#include "app/MainWindow.h"
+#include "document/DocumentView.h"
 
 #include <QTemporaryDir>
 #include <memory>
 
-class TSynEdit;
+class EditorWidget;
 
 class MainWindowFixture {
 public:
@@ -18,7 +18,7 @@ public:
     explicit MainWindowFixture(const QStringList &parameters = {}, const QString &settingsFile = {});
     ~MainWindowFixture();
 
-    TWorkbookMainForm &window() { return *m_window; }
+    MainWindow &window() { return *m_window; }
     ScriptedPrompts prompts;
     QTemporaryDir folder;
 
@@ -36,14 +36,14 @@ public:
     void closeWindow();
 
     int documentCount() const;
-    TEditor *document(int index) const;
-    TEditorForm *form(int index) const;
-    TSynEdit *control(int index) const;
+    Document *document(int index) const;
+    DocumentView *form(int index) const;
+    EditorWidget *control(int index) const;
     QString tabTitle(int index) const;
     int currentTab() const;
     // Puts the keyboard focus into a document's editor, making it the active one.
     void focusDocument(int index);
 
 private:
-    std::unique_ptr<TWorkbookMainForm> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };

@@ -2,7 +2,7 @@
 // Prompts with scripted answers for tests: every question pops the next answer of its kind
 // and records what was asked. A question without a scripted answer fails the test.
 
-#include "app/Prompts.h"
+#include "dialogs/Prompts.h"
 
 #include <QStringList>
 #include <deque>

@@ -1,0 +1,156 @@
+#pragma once
+// The main window: the commands, menus, toolbars and status bar; the documents in tabs over
+// the code tab, and the preview tab beside it at the bottom; the opening of documents.
+
+#include "app/ActionList.h"
+#include "app/Commands.h"
+#include "app/MainMenuLayout.h"
+#include "document/Document.h"
+#include "document/DocumentList.h"
+
+#include <QMainWindow>
+#include <QSet>
+
+#include <array>
+
+class PreviewBrowser;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStatusBar;
+class QTabWidget;
+class QToolBar;
+class VersionInfo;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(const QStringList &parameters, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Commands &commands() const { return *m_commands; }
+    DocumentList &documents() const { return m_commands->documents(); }
+    // The documents' tabs (over the code tab) and the two tabs at the bottom, code and preview.
+    QTabWidget *documentTabs() const { return m_documentTabs; }
+    QTabWidget *mainTabs() const { return m_mainTabs; }
+    QWidget *codeTab() const { return m_codeTab; }
+    QWidget *previewTab() const { return m_previewTab; }
+    QToolBar *previewToolBar() const { return m_previewToolBar; }
+    PreviewBrowser *previewBrowser() const { return m_previewBrowser; }
+    // The character-code field on the first toolbar: a character typed into it shows its
+    // code in the label beside it.
+    QLabel *characterCodeLabel() const { return m_characterCodeLabel; }
+    QLineEdit *characterField() const { return m_characterField; }
+    // The toolbars' right-click menu with the three toolbar switches.
+    QMenu *toolbarsMenu() const { return m_toolbarsMenu; }
+    // The recent-files menu items at indexes 1 to 10.
+    const std::array<QAction *, 11> &recentFileActions() const { return m_recentFileActions; }
+    // The program's version (window caption, About box).
+    VersionInfo *versionInfo() const { return m_versionInfo; }
+    ActionList *windowActions() const { return m_windowActions; }
+
+    // Opens a document (a new one for an empty name). False when the file could not be
+    // read; the reason has been shown.
+    bool openDocument(const QString &fileName);
+    bool openCommandLineFiles(bool allowMany);
+    // Project files (MainWindowProject.cpp): the names of the open documents saved as a list,
+    // and every document of a list opened. Both tell the user when they fail.
+    bool saveProject(const QString &fileName);
+    bool loadProject(const QString &fileName);
+    std::shared_ptr<Document> createDocument();
+
+    // Any command of the main window or of the document commands, by name.
+    QAction *action(const QString &name) const;
+    QMenu *menuNamed(const QString &name) const;
+    QToolBar *toolBar(const QString &name) const;
+    // The shared rule of most document commands: a document is active.
+    bool hasActiveDocument() const { return bool(m_commands->activeDocument()); }
+    // The rule of the commands that need a selection.
+    bool hasActiveSelection() const;
+
+    const QStringList &parameters() const { return m_parameters; }
+
+    // Settings: read once while the window is made, written once while it goes.
+    void loadSettings();
+    // Returns false when the settings file could not be written (the user has been told).
+    bool saveSettings();
+    // Gives the shared editor font (name and size) to every open document.
+    void applyEditorFont();
+
+    // The status bar's panels: 0 caret, 1 modified, 2 mode, 3 size.
+    QLabel *statusPanel(int index) const { return m_statusPanels.value(index); }
+    // What the idle-time update of the status bar does (also run by tests).
+    void updateStatusBar();
+    // No built-in menu of toolbars: the toolbars offer m_toolbarsMenu.
+    QMenu *createPopupMenu() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Lays out the menus and toolbars from the command names; called once all commands exist.
+    void buildMenusAndToolbars();
+    // The current tab's image: modified or saved.
+    void showActiveTabModified(bool modified);
+    // The first showing keeps the window's frame on the screen (MainWindowSettings.cpp).
+    void keepFrameOnScreen();
+    // The documents' tabs and the code and preview tabs (MainWindowTabs.cpp).
+    void createTabs();
+    void createPreviewActions();
+    void createPreviewTab();
+    // Clicking a bottom tab: leaving the code tab shows the preview of the active document,
+    // leaving the preview shows the code.
+    void switchMainTab(int index);
+    void focusCurrentDocument();
+    void showTabMenu(const QPoint &at);
+    void showPreviewOf(const QString &fileName);
+    void createFileActions();
+    void createCodePageActions();
+    void changeCodePageOfActiveDocument();
+    void createHighlighterActions();
+    void createHtmlActions(); // MainWindowHtmlActions.cpp
+    void createStatusBarActions();
+    void createCharacterCodeField();
+    void createRecentFilesItems();
+    void createViewActions();
+    void createIntegrationActions(); // MainWindowIntegration.cpp
+    void setAsDefaultEditor();
+    void createProjectActions();
+    void createHelpActions();
+    // Once the menus and toolbars exist: the recent-files menu handlers, and the
+    // right-click menu m_toolbarsMenu of every toolbar.
+    void connectRecentFilesMenu();
+    void connectToolbarsPopup();
+    void showCharacterCode(const QString &text);
+    void updateFileMenu();
+    void updateRecentFilesMenu();
+    void openRecentFile(QAction *sender);
+    QMenu *buildMenu(const MenuEntry &entry, QWidget *parent);
+    void fillToolbar(QToolBar *bar, const QList<MenuEntry> &entries);
+
+    Commands *m_commands;
+    ActionList *m_windowActions;
+    QTabWidget *m_mainTabs;
+    QWidget *m_codeTab;
+    QWidget *m_previewTab;
+    QTabWidget *m_documentTabs;
+    QMenu *m_tabMenu;
+    QToolBar *m_previewToolBar;
+    PreviewBrowser *m_previewBrowser;
+    QLabel *m_characterCodeLabel;
+    QLineEdit *m_characterField;
+    QMenu *m_toolbarsMenu;
+    std::array<QAction *, 11> m_recentFileActions{};
+    VersionInfo *m_versionInfo = nullptr;
+    QStringList m_parameters;
+    QHash<QString, QMenu *> m_menus;
+    QList<QLabel *> m_statusPanels;
+    bool m_frameKeptOnScreen = false;
+    // The editor font family of the settings when the system does not know it (the editors
+    // then draw with the system's fixed font); empty otherwise.
+    QString m_missingEditorFont;
+    // The projects opened by the load under way: each opens at most once, so projects
+    // that name themselves or each other do not loop.
+    QSet<QString> m_projectsLoading;
+};

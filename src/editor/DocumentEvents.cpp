@@ -1,7 +1,0 @@
-#include "editor/DocumentEvents.h"
-
-DocumentEvents &DocumentEvents::instance()
-{
-    static DocumentEvents events;
-    return events;
-}
