@@ -90,42 +90,40 @@ void Commands::createActions()
         };
     };
     const auto whenActive = [this]() { return activeDocument() != nullptr; };
-    const auto file = when, edit = when, search = when;
-    const auto fileRun = run, editRun = run, searchRun = run;
     const QString kFile = QStringLiteral("File"), kEdit = QStringLiteral("Edit"), kSearch = QStringLiteral("Search");
 
     m_actions->defineAction({"actFileSave", "Zapi&sz", "Zapisz w pliku", {QKeySequence(Qt::CTRL | Qt::Key_S)}, "document-save", kFile},
-                           fileRun(&Document::save), file(&Document::canSave));
+                           run(&Document::save), when(&Document::canSave));
     m_actions->defineAction({"actFileSaveAs", "Zapisz &jako...", "Zapisz w pliku jako...", {}, "document-save-as", kFile},
-                           fileRun(&Document::saveAs), whenActive);
+                           run(&Document::saveAs), whenActive);
     m_actions->defineAction({"actFileClose", "&Zamknij", "Zamknij dokument", {QKeySequence(Qt::CTRL | Qt::Key_W)}, "document-close", kFile},
-                           fileRun(&Document::closeDocument), whenActive);
+                           run(&Document::closeDocument), whenActive);
     m_actions->defineAction({"actFilePrint", "&Drukuj...", "Drukuj dokument", {}, "document-print", kFile},
-                           fileRun(&Document::print), whenActive);
+                           run(&Document::print), whenActive);
 
     m_actions->defineAction({"actEditCut", "Wy&tnij", "Wytnij zaznaczenie do schowka", {QKeySequence(Qt::CTRL | Qt::Key_X)}, "edit-cut", kEdit},
-                           editRun(&Document::cut), edit(&Document::canCut));
+                           run(&Document::cut), when(&Document::canCut));
     m_actions->defineAction({"actEditCopy", "&Kopiuj", "Kopiuj zaznaczenie do schowka", {QKeySequence(Qt::CTRL | Qt::Key_C)}, "edit-copy", kEdit},
-                           editRun(&Document::copy), edit(&Document::canCopy));
+                           run(&Document::copy), when(&Document::canCopy));
     m_actions->defineAction({"actEditPaste", "&Wklej", "Wklej zawartość schowka", {QKeySequence(Qt::CTRL | Qt::Key_V)}, "edit-paste", kEdit},
-                           editRun(&Document::paste), edit(&Document::canPaste));
+                           run(&Document::paste), when(&Document::canPaste));
     m_actions->defineAction({"actEditDelete", "&Usuń", "Usuń zaznaczenie", {}, "edit-delete", kEdit},
-                           editRun(&Document::deleteSelection), edit(&Document::canDelete));
+                           run(&Document::deleteSelection), when(&Document::canDelete));
     m_actions->defineAction({"actEditUndo", "&Cofnij", "Cofnij edycję", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, "edit-undo", kEdit},
-                           editRun(&Document::undo), edit(&Document::canUndo));
+                           run(&Document::undo), when(&Document::canUndo));
     m_actions->defineAction({"actEditRedo", "&Ponów", "Powtórz edycję", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, "edit-redo", kEdit},
-                           editRun(&Document::redo), edit(&Document::canRedo));
+                           run(&Document::redo), when(&Document::canRedo));
     m_actions->defineAction({"actEditSelectAll", "Z&aznacz wszystko", "Zaznacz wszystko", {QKeySequence(Qt::CTRL | Qt::Key_A)}, "edit-select-all", kEdit},
-                           editRun(&Document::selectAll), whenActive);
+                           run(&Document::selectAll), whenActive);
 
     m_actions->defineAction({"actSearchFind", "&Znajdź...", "", {QKeySequence(Qt::CTRL | Qt::Key_F)}, "edit-find", kSearch},
-                           searchRun(&Document::find), search(&Document::canFind));
+                           run(&Document::find), when(&Document::canFind));
     m_actions->defineAction({"actSearchFindNext", "Znajdź &następny", "", {QKeySequence(Qt::Key_F3)}, "", kSearch},
-                           searchRun(&Document::findNext), search(&Document::canFindNext));
+                           run(&Document::findNext), when(&Document::canFindNext));
     m_actions->defineAction({"actSearchFindPrev", "Znajdź &poprzedni", "", {QKeySequence(Qt::SHIFT | Qt::Key_F3)}, "", kSearch},
-                           searchRun(&Document::findPrevious), search(&Document::canFindPrevious));
+                           run(&Document::findPrevious), when(&Document::canFindPrevious));
     m_actions->defineAction({"actSearchReplace", "Z&astąp...", "", {}, "edit-find-replace", kSearch},
-                           searchRun(&Document::replace), search(&Document::canReplace));
+                           run(&Document::replace), when(&Document::canReplace));
     createSortActions();
     // Every command starts disabled until its first update.
     for (QAction *action : m_actions->actions())
