@@ -48,6 +48,8 @@ int main(int argc, char *argv[])
     const qint64 openMs = timer.elapsed();
     QCoreApplication::processEvents();
     const qint64 shownMs = timer.elapsed();
+    // Until the program has nothing more to do (colouring in the background included).
+    const qint64 settledMs = bench::runUntilQuiet(timer);
     const qint64 peak = bench::peakMemory();
 
     auto *form = window.documentTabs()->widget(0)->findChild<DocumentView *>();
@@ -74,7 +76,8 @@ int main(int argc, char *argv[])
     const double typeUs = timer.nsecsElapsed() / 100.0 / 1000.0;
 
     std::printf("file                 %8.1f MB\n", bench::megabytes(fileSize));
-    std::printf("open                 %8lld ms (shown after %lld ms)\n", (long long)openMs, (long long)shownMs);
+    std::printf("open                 %8lld ms (shown after %lld ms, settled after %lld ms)\n", (long long)openMs,
+                (long long)shownMs, (long long)settledMs);
     std::printf("peak memory growth   %8.1f MB (%.2f x the file)\n", bench::megabytes(peak - before),
                 double(peak - before) / double(fileSize));
     std::printf("peak of the process  %8.1f MB (%.2f x the file)\n", bench::megabytes(peak),
@@ -102,7 +105,9 @@ int main(int argc, char *argv[])
         timer.restart();
         bare.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, text.constData());
         QCoreApplication::processEvents();
-        std::printf("control alone        shown after %lld ms\n", (long long)timer.elapsed());
+        const qint64 bareShownMs = timer.elapsed();
+        std::printf("control alone        shown after %lld ms, settled after %lld ms\n", (long long)bareShownMs,
+                    (long long)bench::runUntilQuiet(timer));
     }
     return 0;
 }

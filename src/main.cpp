@@ -66,7 +66,9 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &instance, &SingleInstance::stopListening);
     window.show();
     // Copies of unsaved documents are kept while the program runs; those of a run that
-    // ended abnormally are offered back.
+    // ended abnormally are offered back. The files named on the command line follow, once
+    // the window is on the screen.
     (new CrashRecovery(&window))->offerLeftCopies();
+    window.openStartupFilesWhenShown();
     return QApplication::exec();
 }

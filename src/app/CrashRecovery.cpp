@@ -170,6 +170,10 @@ void CrashRecovery::track(DocumentView *form)
 
 void CrashRecovery::noteChange(DocumentView *form)
 {
+    // Text as read from its file (a document just opened or reloaded) needs no copy, nor
+    // the memory for one.
+    if (!form->editorWidget()->isModified())
+        return;
     m_forms[form].due = true;
     m_schedule.changed(m_clock());
     scheduleNext();

@@ -79,7 +79,7 @@ QList<MenuEntry> mainMenuLayout()
                 actions({"actEditDelete", "htmDelEmpty", "edtDoubleSpaces", "edtClearMarks"}),
                 QStringLiteral("edit-delete"));
     edit << actions({nullptr, "actSearchFind", "actSearchFindNext", "actSearchFindPrev", "actSearchReplace",
-                     "edtGoToLine", nullptr, "edtWrapText"});
+                     "actFindInFiles", "actReplaceInFiles", "edtGoToLine", nullptr, "edtWrapText"});
     edit << sub("mSortLines", QStringLiteral("&Sortuj zaznaczone linie"), actions({"actSortAsc", "actSortDesc"}),
                 QStringLiteral("view-sort-ascending"));
     QList<MenuEntry> letterCase = actions({"edtToLower", "edtToUpper", nullptr});

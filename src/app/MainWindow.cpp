@@ -6,6 +6,7 @@
 #include "app/Commands.h"
 #include "document/DocumentList.h"
 #include "app/DiskWatch.h"
+#include "app/FindInFiles.h"
 #include "integration/VersionInfo.h"
 #include "document/DocumentView.h"
 #include "editor/EditorWidget.h"
@@ -24,6 +25,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 MainWindow::MainWindow(const QStringList &parameters, QWidget *parent)
     : QMainWindow(parent), m_parameters(parameters)
@@ -48,6 +50,7 @@ MainWindow::MainWindow(const QStringList &parameters, QWidget *parent)
     createIntegrationActions();
     createProjectActions();
     createHelpActions();
+    createFindInFilesActions();
 
     createTabs();
     setWindowTitle(QStringLiteral("Vyn %1").arg(m_versionInfo->value(QStringLiteral("FileVersion"))));
@@ -65,8 +68,6 @@ MainWindow::MainWindow(const QStringList &parameters, QWidget *parent)
     loadSettings();
     // Files changed or removed by other programs while they are open.
     new DiskWatch(this, documents());
-
-    openCommandLineFiles(true);
 }
 
 MainWindow::~MainWindow()
@@ -109,6 +110,20 @@ void MainWindow::createFileActions()
                                [this]() { return documents().canSaveAll(); });
     m_windowActions->defineAction({"actFileExit", "&Wyjdź", "Wyjdź z programu", {QKeySequence(Qt::ALT | Qt::Key_F4)}, "application-exit", kFile},
                                [this]() { close(); });
+}
+
+void MainWindow::createFindInFilesActions()
+{
+    const QString kSearch = QStringLiteral("Search");
+    m_findInFiles = new FindInFiles(this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_findInFiles->panel());
+    const auto idle = [this]() { return !m_findInFiles->isRunning(); };
+    m_windowActions->defineAction({"actFindInFiles", "Zna&jdź w plikach...", "Znajdź tekst w plikach folderu",
+                                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)}, "edit-find", kSearch},
+                                  [this]() { m_findInFiles->find(); }, idle);
+    m_windowActions->defineAction({"actReplaceInFiles", "Za&mień w plikach...", "Zamień tekst w plikach folderu",
+                                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)}, "edit-find-replace", kSearch},
+                                  [this]() { m_findInFiles->replace(); }, idle);
 }
 
 bool MainWindow::hasActiveSelection() const
@@ -181,6 +196,31 @@ bool MainWindow::openDocument(const QString &fileName)
         return refuse(reason);
     }
     return true;
+}
+
+void MainWindow::openStartupFilesWhenShown()
+{
+    const auto openQueued = [this]() {
+        QMetaObject::invokeMethod(this, [this]() { openCommandLineFiles(true); }, Qt::QueuedConnection);
+    };
+    QWindow *native = windowHandle();
+    if (!native || native->isExposed()) {
+        openQueued();
+        return;
+    }
+    // The first expose paints the window; the files open in the call queued behind it.
+    native->installEventFilter(this);
+    m_startupFilesPending = openQueued;
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && m_startupFilesPending
+        && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        std::exchange(m_startupFilesPending, {})();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool MainWindow::openCommandLineFiles(bool allowMany)

@@ -12,7 +12,9 @@
 #include <QSet>
 
 #include <array>
+#include <functional>
 
+class FindInFiles;
 class PreviewBrowser;
 class QLabel;
 class QLineEdit;
@@ -48,11 +50,16 @@ public:
     // The program's version (window caption, About box).
     VersionInfo *versionInfo() const { return m_versionInfo; }
     ActionList *windowActions() const { return m_windowActions; }
+    // Searching and replacing in the files of a folder, with its results panel.
+    FindInFiles *findInFiles() const { return m_findInFiles; }
 
     // Opens a document (a new one for an empty name). False when the file could not be
     // read; the reason has been shown.
     bool openDocument(const QString &fileName);
     bool openCommandLineFiles(bool allowMany);
+    // The files named at start-up open once the window has been shown and painted: the
+    // window comes up at once, a large file fills it a moment later.
+    void openStartupFilesWhenShown();
     // Project files (MainWindowProject.cpp): the names of the open documents saved as a list,
     // and every document of a list opened. Both tell the user when they fail.
     bool saveProject(const QString &fileName);
@@ -87,6 +94,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Lays out the menus and toolbars from the command names; called once all commands exist.
@@ -118,6 +126,7 @@ private:
     void setAsDefaultEditor();
     void createProjectActions();
     void createHelpActions();
+    void createFindInFilesActions();
     // Once the menus and toolbars exist: the recent-files menu handlers, and the
     // right-click menu m_toolbarsMenu of every toolbar.
     void connectRecentFilesMenu();
@@ -131,6 +140,7 @@ private:
 
     Commands *m_commands;
     ActionList *m_windowActions;
+    FindInFiles *m_findInFiles = nullptr;
     QTabWidget *m_mainTabs;
     QWidget *m_codeTab;
     QWidget *m_previewTab;
@@ -144,6 +154,8 @@ private:
     std::array<QAction *, 11> m_recentFileActions{};
     VersionInfo *m_versionInfo = nullptr;
     QStringList m_parameters;
+    // Set while the files named at start-up wait for the window's first expose.
+    std::function<void()> m_startupFilesPending;
     QHash<QString, QMenu *> m_menus;
     QList<QLabel *> m_statusPanels;
     bool m_frameKeptOnScreen = false;

@@ -1,5 +1,6 @@
 #include "dialogs/LinkDialog.h"
 
+#include "dialogs/HistoryBox.h"
 #include "dialogs/Prompts.h"
 #include "dialogs/DialogWindow.h"
 #include "html/LinkElement.h"
@@ -34,14 +35,6 @@ QComboBox *createEditableList(QWidget *parent, const char *name, const QStringLi
     box->addItems(items);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return box;
-}
-
-QStringList itemsOf(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
 }
 
 } // namespace
@@ -125,7 +118,7 @@ QString LinkDialog::buildFragment()
     const html::LinkElementFields fields{m_targetField->currentText(), m_hintField->text(), m_windowField->currentText(),
                                          m_linkTextField->text(), m_slashesBox->isChecked()};
     const QString target = html::LinkTarget(fields);
-    const QStringList targets = html::AddLinkTarget(itemsOf(m_targetField), target);
+    const QStringList targets = html::AddLinkTarget(historyItems(m_targetField), target);
     for (qsizetype i = m_targetField->count(); i < targets.size(); ++i)
         m_targetField->addItem(targets.at(i));
     return html::BuildLinkElement(fields);

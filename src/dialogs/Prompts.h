@@ -42,6 +42,8 @@ public:
                                              const QString &prompt, const QString &initial) = 0;
     virtual std::optional<QString> openFileName(QWidget *parent, const OpenDialogRequest &request) = 0;
     virtual std::optional<QString> saveFileName(QWidget *parent, const SaveDialogRequest &request) = 0;
+    // An existing folder, starting from `folder`.
+    virtual std::optional<QString> folderName(QWidget *parent, const QString &caption, const QString &folder) = 0;
     virtual std::optional<QColor> color(QWidget *parent, const QColor &initial) = 0;
     // caption: the dialog's title; empty for the usual one.
     virtual std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &caption) = 0;

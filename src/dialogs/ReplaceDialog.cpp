@@ -1,5 +1,6 @@
 #include "dialogs/ReplaceDialog.h"
 
+#include "dialogs/HistoryBox.h"
 #include "dialogs/LastSearch.h"
 #include "dialogs/SearchHistory.h"
 
@@ -25,17 +26,12 @@ ReplaceDialog::ReplaceDialog(QWidget *parent)
 void ReplaceDialog::loadFrom(const LastSearch &search)
 {
     SearchDialog::loadFrom(search);
-    m_replaceTextBox->clear();
-    m_replaceTextBox->addItems(SearchHistory::split(search.replacementHistory));
-    m_replaceTextBox->setEditText(search.replacement);
+    setHistoryItems(m_replaceTextBox, SearchHistory::split(search.replacementHistory), search.replacement);
 }
 
 void ReplaceDialog::storeInto(LastSearch &search) const
 {
     SearchDialog::storeInto(search);
     search.replacement = m_replaceTextBox->currentText();
-    QStringList items;
-    for (int i = 0; i < m_replaceTextBox->count(); ++i)
-        items << m_replaceTextBox->itemText(i);
-    search.replacementHistory = SearchHistory::join(items);
+    search.replacementHistory = SearchHistory::join(historyItems(m_replaceTextBox));
 }

@@ -3,7 +3,9 @@
 #include "dialogs/ConfirmReplacePlacement.h"
 #include "dialogs/DialogWindow.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -57,6 +59,15 @@ void ReplaceQuestion::focusReplaceButton()
 QString ReplaceQuestion::question(const QString &text)
 {
     return QStringLiteral("Zastąpić znalezione wystąpienie \"%1\"?").arg(text);
+}
+
+void ReplaceQuestion::askAboutFile(const QString &text, const QString &filePath, int line)
+{
+    m_questionLabel->setText(QStringLiteral("Zastąpić wystąpienie \"%1\" w pliku %2 (wiersz %3)?")
+                                 .arg(text, QFileInfo(filePath).fileName())
+                                 .arg(line));
+    m_questionLabel->setToolTip(QDir::toNativeSeparators(filePath));
+    m_placement.reset();
 }
 
 void ReplaceQuestion::positionNearMatch(const QRect &editorRect, int x, int y1, int y2,

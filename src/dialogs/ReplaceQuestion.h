@@ -25,6 +25,9 @@ public:
 
     // The question for an occurrence of `text`.
     static QString question(const QString &text);
+    // Sets the question for an occurrence of `text` in a file that is not shown, at `line`;
+    // the dialog stands where the system puts it.
+    void askAboutFile(const QString &text, const QString &filePath, int line);
 
     // Puts the focus on "&Tak", where every question starts.
     void focusReplaceButton();

@@ -3,11 +3,11 @@
 #include "dialogs/DialogWindow.h"
 #include "dialogs/OkCancelButtons.h"
 #include "dialogs/LastSearch.h"
+#include "dialogs/HistoryBox.h"
 #include "dialogs/SearchHistory.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,40 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QStringList itemsOf(const QComboBox *box)
-{
-    QStringList items;
-    items.reserve(box->count());
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
-void setItems(QComboBox *box, const QStringList &items, const QString &editText)
-{
-    box->clear();
-    box->addItems(items);
-    box->setEditText(editText);
-}
-
-} // namespace
-
-QComboBox *SearchDialog::createHistoryBox(QWidget *parent, const QString &name)
-{
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
-    // The history is maintained by the dialog itself when it is confirmed.
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setMinimumWidth(280);
-    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // Completion from the history must keep the letter case the user typed.
-    box->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    return box;
-}
 
 SearchDialog::SearchDialog(QWidget *parent)
     : QDialog(parent)
@@ -136,7 +102,7 @@ void SearchDialog::loadFrom(const LastSearch &search)
     m_wholeWordsBox->setChecked(search.wholeWords);
     m_fromCursorBox->setChecked(search.fromCaret);
     m_selectionOnlyBox->setChecked(search.selectionOnly);
-    setItems(m_searchTextBox, SearchHistory::split(search.textHistory), search.text);
+    setHistoryItems(m_searchTextBox, SearchHistory::split(search.textHistory), search.text);
 }
 
 void SearchDialog::storeInto(LastSearch &search) const
@@ -147,16 +113,12 @@ void SearchDialog::storeInto(LastSearch &search) const
     search.selectionOnly = m_selectionOnlyBox->isChecked();
     search.wholeWords = m_wholeWordsBox->isChecked();
     search.text = m_searchTextBox->currentText();
-    search.textHistory = SearchHistory::join(itemsOf(m_searchTextBox));
+    search.textHistory = SearchHistory::join(historyItems(m_searchTextBox));
 }
 
 void SearchDialog::accept()
 {
-    for (QComboBox *box : std::as_const(m_historyBoxes)) {
-        const QString text = box->currentText();
-        if (text.isEmpty())
-            continue;
-        setItems(box, SearchHistory::addEntry(itemsOf(box), text), text);
-    }
+    for (QComboBox *box : std::as_const(m_historyBoxes))
+        addShownTextToHistory(box);
     QDialog::accept();
 }

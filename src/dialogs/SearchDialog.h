@@ -32,8 +32,6 @@ protected:
     // on OK, and the text comes next in the tab order, before the options.
     void addTextRow(QLabel *label, QComboBox *box);
 
-    static QComboBox *createHistoryBox(QWidget *parent, const QString &name);
-
 private:
     QLabel *m_searchTextLabel = nullptr;
     QComboBox *m_searchTextBox = nullptr;

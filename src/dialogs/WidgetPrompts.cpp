@@ -58,6 +58,14 @@ std::optional<QString> WidgetPrompts::openFileName(QWidget *parent, const OpenDi
     return chosenFile(*dialog);
 }
 
+std::optional<QString> WidgetPrompts::folderName(QWidget *parent, const QString &caption, const QString &folder)
+{
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return chosenFile(dialog);
+}
+
 std::optional<QString> WidgetPrompts::saveFileName(QWidget *parent, const SaveDialogRequest &request)
 {
     return chosenFile(*createSaveDialog(parent, request));

@@ -14,6 +14,7 @@ public:
                                      const QString &initial) override;
     std::optional<QString> openFileName(QWidget *parent, const OpenDialogRequest &request) override;
     std::optional<QString> saveFileName(QWidget *parent, const SaveDialogRequest &request) override;
+    std::optional<QString> folderName(QWidget *parent, const QString &caption, const QString &folder) override;
     std::optional<QColor> color(QWidget *parent, const QColor &initial) override;
     std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &caption) override;
     bool printSetup(QWidget *parent, QPrinter *printer) override;

@@ -116,7 +116,7 @@ qint64 Document::textSize() const
 
 bool Document::openFile(const QString &fileName, QString *error)
 {
-    m_fileName = fileName;
+    setFileName(fileName); // an untitled number that its tab showed meanwhile is free again
     if (!m_view)
         return true;
     // The highlighter and the font go in before the text: set afterwards, the highlighter

@@ -1,7 +1,6 @@
 #include "editor/CharacterIndex.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -26,7 +25,9 @@ std::uint64_t wordAt(const char *bytes)
 int leadBytesIn(std::uint64_t word)
 {
     const std::uint64_t continuation = word & ~(word << 1) & HighBits;
-    return 8 - std::popcount(continuation);
+    // One bit at the top of each continuation byte: moved to the bottom of its byte and
+    // summed into the top byte by the multiplication (no popcount instruction needed).
+    return 8 - int(((continuation >> 7) * 0x0101010101010101ull) >> 56);
 }
 
 bool isLeadByte(char byte)

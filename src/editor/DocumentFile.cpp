@@ -79,18 +79,18 @@ LineBreakStyle detectLineBreakStyle(const char *data, qsizetype size)
         return LineBreakStyle::Lf;
     if (!hasCr)
         return LineBreakStyle::CrLf;
-    // Both occur: CR LF only when every CR starts a pair and every LF ends one.
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (c == '\r') {
-            if (i + 1 >= size || data[i + 1] != '\n')
-                return LineBreakStyle::Mixed;
-            ++i;
-        } else if (c == '\n') {
+    // Both occur: CR LF only when every CR starts a pair and there are as many LFs as CRs
+    // (then every LF ends a pair). Looked for with memchr, a line at a time.
+    const char *end = data + size;
+    qsizetype crs = 0;
+    for (const char *cr = data; (cr = static_cast<const char *>(memchr(cr, '\r', size_t(end - cr)))); ++cr, ++crs) {
+        if (cr + 1 == end || cr[1] != '\n')
             return LineBreakStyle::Mixed;
-        }
     }
-    return LineBreakStyle::CrLf;
+    qsizetype lfs = 0;
+    for (const char *lf = data; (lf = static_cast<const char *>(memchr(lf, '\n', size_t(end - lf)))); ++lf)
+        ++lfs;
+    return lfs == crs ? LineBreakStyle::CrLf : LineBreakStyle::Mixed;
 }
 
 FileDecoding planFileDecoding(QByteArrayView bytes, int codePage, qsizetype textBegin)

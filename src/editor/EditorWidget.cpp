@@ -92,12 +92,14 @@ EditorWidget::EditorWidget(QWidget *parent) : QsciScintilla(parent)
 void EditorWidget::setLexer(QsciLexer *lexer)
 {
     QsciScintilla::setLexer(lexer);
-    // With a highlighter the text is coloured in the background, a slice at a time, and a
-    // repaint colours no more than a slice: Ctrl+End in a large page shows the end at once,
-    // its colours follow. Without one nothing ever colours the text, so background colouring
+    // With a highlighter the text is coloured as far as it is shown: a repaint colours no
+    // more than a slice, the rest up to the view follows a slice at a time while the program
+    // is idle. Ctrl+End in a large page shows the end at once, its colours follow; text that
+    // was never shown is never coloured, so a large page costs no work once its first screen
+    // is painted. Without a highlighter nothing ever colours the text, so background colouring
     // would never end and would keep the event loop busy: it is off then.
     SendScintilla(SCI_SETIDLESTYLING,
-                  static_cast<unsigned long>(lexer ? SC_IDLESTYLING_ALL : SC_IDLESTYLING_NONE));
+                  static_cast<unsigned long>(lexer ? SC_IDLESTYLING_TOVISIBLE : SC_IDLESTYLING_NONE));
 }
 
 void EditorWidget::recolor(int start, int)

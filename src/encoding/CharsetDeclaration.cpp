@@ -2,6 +2,8 @@
 
 #include "encoding/CodePages.h"
 
+#include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -39,6 +41,34 @@ bool matchesAt(View view, qsizetype at, std::string_view needle)
     return true;
 }
 
+// Eight bytes from `at` on, when the view holds them in one piece.
+std::optional<quint64> wordAt(QStringView, qsizetype) { return std::nullopt; }
+std::optional<quint64> wordAt(QByteArrayView bytes, qsizetype at)
+{
+    if (at + 8 > bytes.size())
+        return std::nullopt;
+    quint64 word;
+    std::memcpy(&word, bytes.data() + at, 8);
+    return word;
+}
+std::optional<quint64> wordAt(Utf8View utf8, qsizetype at)
+{
+    return at < utf8.first.size() ? wordAt(utf8.first, at) : wordAt(utf8.second, at - utf8.first.size());
+}
+
+// Whether none of the eight bytes of `word` upper-cases to `upper`: a whole page is passed
+// over eight bytes at a time, most of them never looked at one by one.
+bool lacksByteNoCase(quint64 word, char16_t upper)
+{
+    constexpr quint64 Ones = 0x0101010101010101ull;
+    constexpr quint64 HighBits = 0x8080808080808080ull;
+    const bool letter = upper >= u'A' && upper <= u'Z';
+    // A letter's two forms differ in bit 5 alone; setting it in every byte leaves one form.
+    const quint64 folded = letter ? word | (Ones * 0x20) : word;
+    const quint64 differences = folded ^ (Ones * (letter ? quint64(upper | 0x20) : quint64(upper)));
+    return ((differences - Ones) & ~differences & HighBits) == 0; // no byte equal
+}
+
 // The first offset in [from, to) where the whole of `needle` fits and matches; -1 if none.
 template <typename View>
 qsizetype findNoCase(View view, std::string_view needle, qsizetype from, qsizetype to)
@@ -46,6 +76,12 @@ qsizetype findNoCase(View view, std::string_view needle, qsizetype from, qsizety
     const qsizetype last = to - qsizetype(needle.size());
     const char16_t first = char16_t(uchar(needle[0]));
     for (qsizetype i = from; i <= last; ++i) {
+        if (i + 8 <= last + 1) {
+            if (const auto word = wordAt(view, i); word && lacksByteNoCase(*word, first)) {
+                i += 7;
+                continue;
+            }
+        }
         if (asciiUpper(unitAt(view, i)) == first && matchesAt(view, i + 1, needle.substr(1)))
             return i;
     }

@@ -171,8 +171,14 @@ bool isWellFormedUtf8(const char *data, qsizetype size)
         }
         if (i >= size)
             break;
-        if (static_cast<unsigned char>(data[i]) < 0x80) {
+        const auto lead = static_cast<unsigned char>(data[i]);
+        if (lead < 0x80) {
             ++i;
+            continue;
+        }
+        // Two bytes, as every Polish letter: checked here, the rest by the full rules.
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size && (static_cast<unsigned char>(data[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
             continue;
         }
         const int length = utf8SequenceLength(data + i, size - i);

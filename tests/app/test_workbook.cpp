@@ -295,10 +295,10 @@ private slots:
         QVERIFY(app.form(0)->highlighter() == highlighter);
         QVERIFY(app.document(0)->isModified());
         QCOMPARE(app.prompts.toldTexts, QStringList{message.arg(app.path(named))});
-        // The document's untitled number stays taken.
+        // An untitled document's number stays taken; a document opened from a file has none.
         QVERIFY(app.trigger(QStringLiteral("actFileNew")));
         MainWindowFixture::settle();
-        QCOMPARE(app.tabTitle(1), QStringLiteral("bez_nazwy2 (Win)"));
+        QCOMPARE(app.tabTitle(1), number > 0 ? QStringLiteral("bez_nazwy2 (Win)") : QStringLiteral("bez_nazwy1 (Win)"));
     }
 
     void openingInAMissingFolderOpensNothing()

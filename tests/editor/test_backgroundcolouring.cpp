@@ -111,8 +111,10 @@ void BackgroundColouringTest::highlighterChosenByHandColoursTheWholePage()
     QTRY_VERIFY_WITH_TIMEOUT(colouredToTheEnd(control), 60000);
     QCOMPARE(stylesOfTheEnd(control), referenceStylesOfTheEnd(control));
 
-    // Another highlighter colours the page anew.
+    // Another highlighter colours the page anew, as far as it is shown: its own font may
+    // show fewer lines, so the user goes to the end again.
     QVERIFY(app.trigger(QStringLiteral("hgXML")));
+    QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(colouredToTheEnd(control), 60000);
     QCOMPARE(stylesOfTheEnd(control), referenceStylesOfTheEnd(control));
 }

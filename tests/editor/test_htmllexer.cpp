@@ -136,6 +136,8 @@ void HtmlLexerTest::pageOpensAndColoursToTheEnd()
     app.focusDocument(0);
     EditorWidget *control = app.control(0);
     QVERIFY(control->lexer());
+    // The text is coloured as far as it is shown: the user goes to its end.
+    QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(colouredToTheEnd(control), 60000);
     QVERIFY(textOf(control).endsWith(bytes.right(7)));
 }

@@ -20,6 +20,7 @@ private slots:
     void detectsDeclaredCodePage();
     void detectionCountsBytesInFileContents();
     void findsLineAfterAnyBreakStyle();
+    void findsDeclarationAtEveryByteOffset();
     void detectsOverListOfLines();
 
     void averagesWindows1250Bytes_data();
@@ -144,6 +145,23 @@ void TestCharsetDeclaration::findsLineAfterAnyBreakStyle()
     QVERIFY(bytes.has_value());
     QCOMPARE(bytes->lineIndex, 4);
     QCOMPARE(bytes->start, line->start);
+}
+
+// Long texts are passed over several bytes at a time: the declaration is found wherever it
+// starts, after near misses ("Contents", "content-typ", Polish letters), and in two pieces
+// split anywhere.
+void TestCharsetDeclaration::findsDeclarationAtEveryByteOffset()
+{
+    const QByteArray nearMisses = "Contents c C content-typ ż ";
+    for (int offset = 0; offset < 17; ++offset) {
+        const QByteArray utf8 = nearMisses + QByteArray(offset, 'x') + "cOnTeNt-TyPe; CHARSET=iso-8859-2\r\n<p>ą</p>";
+        QCOMPARE(detectCodePageInUtf8(utf8), 1);
+        QCOMPARE(detectCodePageInBytes(utf8), 1);
+        QCOMPARE(detectCodePageInText(QString::fromUtf8(utf8)), 1);
+        for (qsizetype split = 0; split <= utf8.size(); ++split)
+            QCOMPARE(findDeclaredCodePage(utf8.first(split), utf8.sliced(split)).codePage, 1);
+        QCOMPARE(detectCodePageInUtf8(QByteArray(utf8).replace("TyPe", "TyPx")), 255);
+    }
 }
 
 void TestCharsetDeclaration::detectsOverListOfLines()

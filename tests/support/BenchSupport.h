@@ -2,6 +2,7 @@
 // Small helpers for the benchmarks: wall time and the process's peak memory.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
@@ -72,6 +73,27 @@ T inChildProcess(const std::function<T()> &measure)
         waitpid(child, &status, 0);
     }
     return result;
+}
+
+// Runs the event loop until the process has used no processor time for `quietMs` (as a
+// user waits for the machine to settle); returns the milliseconds from `since` to the last
+// moment it was busy.
+inline qint64 runUntilQuiet(const QElapsedTimer &since, int quietMs = 300)
+{
+    double lastCpu = cpuSeconds();
+    qint64 lastBusy = since.elapsed();
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.elapsed() < quietMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const double cpu = cpuSeconds();
+        if (cpu - lastCpu > 0.002) { // more than a timer's tick of work
+            lastBusy = since.elapsed();
+            quiet.restart();
+        }
+        lastCpu = cpu;
+    }
+    return lastBusy;
 }
 
 inline double megabytes(qint64 bytes) { return double(bytes) / (1024.0 * 1024.0); }

@@ -15,6 +15,7 @@ MainWindowFixture::MainWindowFixture(const QStringList &parameters, const QStrin
     overrideProgramSettingsFilePath(settingsFile.isEmpty() ? folder.filePath(QStringLiteral("vyn.ini")) : settingsFile);
     m_window = std::make_unique<MainWindow>(parameters);
     m_window->show();
+    m_window->openStartupFilesWhenShown();
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
     (void)QTest::qWaitForWindowExposed(m_window.get());

@@ -52,6 +52,11 @@ std::optional<QString> ScriptedPrompts::saveFileName(QWidget *, const SaveDialog
     return popOr(saveNames, std::optional<QString>(), unexpected, QStringLiteral("save dialog"));
 }
 
+std::optional<QString> ScriptedPrompts::folderName(QWidget *, const QString &caption, const QString &)
+{
+    return popOr(folderNames, std::optional<QString>(), unexpected, QStringLiteral("folder dialog: ") + caption);
+}
+
 std::optional<QColor> ScriptedPrompts::color(QWidget *, const QColor &)
 {
     return popOr(colors, std::optional<QColor>(), unexpected, QStringLiteral("colour dialog"));

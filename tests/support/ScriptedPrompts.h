@@ -17,6 +17,7 @@ public:
     std::deque<std::optional<QString>> inputs;             // for inputText()
     std::deque<std::optional<QString>> openNames;          // for openFileName()
     std::deque<std::optional<QString>> saveNames;          // for saveFileName()
+    std::deque<std::optional<QString>> folderNames;        // for folderName()
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<QFont>> fonts;
     std::deque<bool> printAnswers;
@@ -42,6 +43,7 @@ public:
                                      const QString &initial) override;
     std::optional<QString> openFileName(QWidget *parent, const OpenDialogRequest &request) override;
     std::optional<QString> saveFileName(QWidget *parent, const SaveDialogRequest &request) override;
+    std::optional<QString> folderName(QWidget *parent, const QString &caption, const QString &folder) override;
     std::optional<QColor> color(QWidget *parent, const QColor &initial) override;
     std::optional<QFont> font(QWidget *parent, const QFont &initial, const QString &caption) override;
     bool printSetup(QWidget *parent, QPrinter *printer) override;
