@@ -48,6 +48,7 @@ MainWindow::MainWindow(const QStringList &parameters, QWidget *parent)
     createIntegrationActions();
     createProjectActions();
     createHelpActions();
+    createCheckActions();
 
     createTabs();
     setWindowTitle(QStringLiteral("Vyn %1").arg(m_versionInfo->value(QStringLiteral("FileVersion"))));

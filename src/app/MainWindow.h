@@ -13,6 +13,7 @@
 
 #include <array>
 
+class PageCheckPanel;
 class PreviewBrowser;
 class QLabel;
 class QLineEdit;
@@ -48,6 +49,8 @@ public:
     // The program's version (window caption, About box).
     VersionInfo *versionInfo() const { return m_versionInfo; }
     ActionList *windowActions() const { return m_windowActions; }
+    // The dock panel with the result of "Sprawdź stronę".
+    PageCheckPanel *pageCheckPanel() const { return m_pageCheckPanel; }
 
     // Opens a document (a new one for an empty name). False when the file could not be
     // read; the reason has been shown.
@@ -118,6 +121,7 @@ private:
     void setAsDefaultEditor();
     void createProjectActions();
     void createHelpActions();
+    void createCheckActions(); // MainWindowChecks.cpp
     // Once the menus and toolbars exist: the recent-files menu handlers, and the
     // right-click menu m_toolbarsMenu of every toolbar.
     void connectRecentFilesMenu();
@@ -138,6 +142,7 @@ private:
     QMenu *m_tabMenu;
     QToolBar *m_previewToolBar;
     PreviewBrowser *m_previewBrowser;
+    PageCheckPanel *m_pageCheckPanel;
     QLabel *m_characterCodeLabel;
     QLineEdit *m_characterField;
     QMenu *m_toolbarsMenu;

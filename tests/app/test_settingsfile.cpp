@@ -180,6 +180,8 @@ void TestSettingsFile::freshFileHoldsTheKeysInOrder()
                             "ShowHTMLToolBar=0\n"
                             "FontName=Arial\n"
                             "FontSize=12\n"
+                            "SpellCheck=1\n"
+                            "SpellLanguage=pl_PL\n"
                             "\n"
                             "[MRUFiles]\n"
                             "MRUFile1=/home/ala/strony/index.html\n"
