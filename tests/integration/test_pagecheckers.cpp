@@ -3,7 +3,7 @@
 
 #include "TestMain.h"
 
-#include "encoding/CodePages.h"
+#include "DictionaryFixture.h"
 #include "integration/PageMarkupCheck.h"
 #include "integration/SpellingDictionary.h"
 #include "integration/TidyMessageTexts.h"
@@ -13,23 +13,10 @@
 
 namespace {
 
-QByteArray iso88592(const QString &text)
-{
-    QByteArray bytes;
-    for (const char32_t c : text.toUcs4())
-        bytes += char(byteFromChar(CodePage::Iso88592, c));
-    return bytes;
-}
-
 // A small dictionary in ISO-8859-2, as the Polish one is stored.
 void writeDictionary(const QString &folder, const QString &name, const QStringList &words)
 {
-    QFile affix(folder + QLatin1Char('/') + name + QStringLiteral(".aff"));
-    QVERIFY(affix.open(QIODevice::WriteOnly));
-    affix.write("SET ISO8859-2\nTRY " + iso88592(QStringLiteral("aąbcćdeęfghijklłmnńoóprsśtuwyzźż")) + "\n");
-    QFile list(folder + QLatin1Char('/') + name + QStringLiteral(".dic"));
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write(QByteArray::number(words.size()) + "\n" + iso88592(words.join(QLatin1Char('\n'))) + "\n");
+    QVERIFY(writeTestDictionary(folder, name, words));
 }
 
 const PageProblem *findProblem(const PageCheckResult &result, const QByteArray &code)
