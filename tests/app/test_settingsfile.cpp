@@ -229,7 +229,9 @@ void TestSettingsFile::unparsableValuesGiveTheDefaults()
                      "ShowEditToolBar=2\n"
                      "ShowFormatToolBar=0\n"
                      "ShowHTMLToolBar=false\n"
-                     "FontSize=12pt\n");
+                     "FontSize=12pt\n"
+                     "SpellCheck=nie\n"
+                     "SpellLanguage=../../etc/passwd\n");
     const StoredSettings s = readSettings(path, QStringLiteral("/start"));
     QCOMPARE(s.left, 0);
     QCOMPARE(s.top, 15);
@@ -243,6 +245,8 @@ void TestSettingsFile::unparsableValuesGiveTheDefaults()
     QCOMPARE(s.fontSize, 9);
     QCOMPARE(s.fontName, QStringLiteral("Courier New"));
     QCOMPARE(s.workPath, QStringLiteral("/start"));
+    QCOMPARE(s.spellCheck, true);
+    QCOMPARE(s.spellLanguage, QStringLiteral("pl_PL")); // no language's name
 }
 
 void TestSettingsFile::fontSizeOutsideItsRangeGivesTheDefault_data()
