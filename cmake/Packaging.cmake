@@ -65,6 +65,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-liberation, breeze-icon-theme | adwaita-icon-theme, hicolor-icon-theme, libqt6svg6, qt6-image-formats-plugins")
+# Spell checking in Polish needs the dictionary; without it the program says so and works on.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-pl")
 if(VYN_AUTHOR_MAIL)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VYN_AUTHOR} <${VYN_AUTHOR_MAIL}>")
 else()

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libqt6svg6 qt6-webengine-dev
   qt6-image-formats-plugins libemf2svg-dev libwmf-dev
   libqscintilla2-qt6-dev
+  libtidy-dev libhunspell-dev hunspell-pl
   qt6-translations-l10n qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
   desktop-file-utils appstream libglib2.0-bin dpkg-dev file

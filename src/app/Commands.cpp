@@ -1,9 +1,12 @@
 #include "app/Commands.h"
 
+#include "app/SpellChecking.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/Prompts.h"
 #include "document/Document.h"
 #include "document/DocumentList.h"
+#include "document/DocumentView.h"
+#include "editor/SpellingMarks.h"
 #include "integration/DocumentPrinter.h"
 
 #include <QApplication>
@@ -29,6 +32,8 @@ Commands::Commands(QObject *parent) : QObject(parent)
     setObjectName(QStringLiteral("commands"));
     m_actions = new ActionList(QStringLiteral("documentActions"), this);
     m_documents = new DocumentList(*this, this);
+    m_spellChecking = new SpellChecking(this);
+    connect(m_spellChecking, &SpellChecking::spellingChanged, this, &Commands::spellingChanged);
     createActions();
 
     collectHighlighters(Highlighter::components(), m_highlighters, false);
@@ -60,6 +65,18 @@ bool Commands::isCommandKey(const QKeySequence &key) const
 void Commands::updateActions()
 {
     ActionList::updateAllLists();
+}
+
+Spelling *Commands::spelling(const QString &language)
+{
+    return m_spellChecking->spelling(language);
+}
+
+void Commands::spellingChanged()
+{
+    for (int i = 0; i < m_documents->count(); ++i)
+        if (const auto document = m_documents->at(i); document && document->view())
+            document->view()->spellingMarks()->recheck();
 }
 
 void Commands::noteFileUsed(const QString &fileName)

@@ -18,6 +18,7 @@
 class Document;
 class DocumentList;
 class DocumentPrinter;
+class SpellChecking;
 
 class Commands : public QObject, public DocumentShell {
     Q_OBJECT
@@ -74,6 +75,11 @@ public:
     bool isCommandKey(const QKeySequence &key) const override;
     void updateActions() override;
 
+    // Spell checking: the switch, the languages and the dictionaries.
+    SpellChecking &spellChecking() const { return *m_spellChecking; }
+    Spelling *spelling(const QString &language) override;
+    void spellingChanged() override;
+
 signals:
     void previewRequested(const QString &fileName);
 
@@ -92,6 +98,7 @@ private:
     QFont m_editorFont{QStringLiteral("Courier New"), 9};
     bool m_specialCharactersShown = false;
     std::unique_ptr<DocumentPrinter> m_printer;
+    SpellChecking *m_spellChecking;
 };
 
 // The folder part of a file name with its trailing separator.

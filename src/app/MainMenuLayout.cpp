@@ -117,11 +117,12 @@ QList<MenuEntry> mainMenuLayout()
     html << sub("mLinesTo", QStringLiteral("&Zamień zaznaczone linie na"),
                 actions({"htmToRows", "htmToCells", "htmToListItems", "htmToParagraphs", "frmToOptions"}));
     html << act("htmClearWordTable") << sep() << act("htmTemplate") << act("htmCSS");
+    html << sep() << act("htmCheckPage");
     menus << sub("mHtml", QStringLiteral("&HTML"), html);
 
     QList<MenuEntry> view = actions({"actViewStatusbar"});
     view << sub("mToolbars", QStringLiteral("Paski narzędziowe"), actions({"vwToolbar1", "vwToolbar2", "vwToolbar3"}));
-    view << actions({nullptr, "actShowInBrowser", "actSendToBrowser", nullptr, "vwSpecialChars", "vwFont"});
+    view << actions({nullptr, "actShowInBrowser", "actSendToBrowser", nullptr, "vwSpecialChars", "vwSpellCheck", "vwFont"});
     menus << sub("mView", QStringLiteral("&Widok"), view);
 
     menus << sub("mHelp", QStringLiteral("P&omoc"), actions({"actShowHelp", nullptr, "actAboutProgram"}));

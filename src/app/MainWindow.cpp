@@ -51,6 +51,7 @@ MainWindow::MainWindow(const QStringList &parameters, QWidget *parent)
     createProjectActions();
     createHelpActions();
     createFindInFilesActions();
+    createCheckActions();
 
     createTabs();
     setWindowTitle(QStringLiteral("Vyn %1").arg(m_versionInfo->value(QStringLiteral("FileVersion"))));

@@ -15,6 +15,7 @@
 #include <functional>
 
 class FindInFiles;
+class PageCheckPanel;
 class PreviewBrowser;
 class QLabel;
 class QLineEdit;
@@ -52,6 +53,8 @@ public:
     ActionList *windowActions() const { return m_windowActions; }
     // Searching and replacing in the files of a folder, with its results panel.
     FindInFiles *findInFiles() const { return m_findInFiles; }
+    // The dock panel with the result of "Sprawdź stronę".
+    PageCheckPanel *pageCheckPanel() const { return m_pageCheckPanel; }
 
     // Opens a document (a new one for an empty name). False when the file could not be
     // read; the reason has been shown.
@@ -127,6 +130,7 @@ private:
     void createProjectActions();
     void createHelpActions();
     void createFindInFilesActions();
+    void createCheckActions(); // MainWindowChecks.cpp
     // Once the menus and toolbars exist: the recent-files menu handlers, and the
     // right-click menu m_toolbarsMenu of every toolbar.
     void connectRecentFilesMenu();
@@ -148,6 +152,7 @@ private:
     QMenu *m_tabMenu;
     QToolBar *m_previewToolBar;
     PreviewBrowser *m_previewBrowser;
+    PageCheckPanel *m_pageCheckPanel;
     QLabel *m_characterCodeLabel;
     QLineEdit *m_characterField;
     QMenu *m_toolbarsMenu;

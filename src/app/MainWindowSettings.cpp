@@ -9,6 +9,7 @@
 #include "app/SettingsFile.h"
 #include "app/WindowPlacement.h"
 #include "app/Commands.h"
+#include "app/SpellChecking.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -92,6 +93,11 @@ void MainWindow::loadSettings()
     // 6. Working folder.
     m_commands->setWorkFolder(s.workPath);
 
+    // Spell checking and the language of pages that declare none.
+    m_commands->spellChecking().setDefaultLanguage(s.spellLanguage);
+    m_commands->spellChecking().setEnabled(s.spellCheck);
+    action(QStringLiteral("vwSpellCheck"))->setChecked(s.spellCheck);
+
     // 7. Recent files, oldest first, so that MRUFile1 ends on top.
     for (int position = StoredRecentFileCount; position >= 1; --position)
         if (!s.recentFiles[position - 1].isEmpty())
@@ -141,6 +147,8 @@ bool MainWindow::saveSettings()
     const QFont font = m_commands->editorFont();
     s.fontName = m_missingEditorFont.isEmpty() ? font.family() : m_missingEditorFont;
     s.fontSize = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
+    s.spellCheck = m_commands->spellChecking().isEnabled();
+    s.spellLanguage = m_commands->spellChecking().defaultLanguage();
     for (int i = 0; i < StoredRecentFileCount; ++i)
         s.recentFiles[i] = m_commands->recentFileAt(i);
 

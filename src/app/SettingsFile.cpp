@@ -1,6 +1,7 @@
 #include "app/SettingsFile.h"
 
 #include "app/IniFile.h"
+#include "html/PageLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,6 +77,10 @@ StoredSettings readSettings(const QString &path, const QString &defaultWorkPath)
     if (fontSize >= MinimumFontSize && fontSize <= MaximumFontSize)
         s.fontSize = fontSize;
     s.workPath = ini.readString(MainSection, QStringLiteral("WorkPath"), defaultWorkPath);
+    s.spellCheck = ini.readBool(MainSection, QStringLiteral("SpellCheck"), s.spellCheck);
+    if (const QString language = ini.readString(MainSection, QStringLiteral("SpellLanguage"), QString()).trimmed();
+        !html::dictionaryNamesFor(language).isEmpty())
+        s.spellLanguage = language;
     for (int position = 1; position <= StoredRecentFileCount; ++position)
         s.recentFiles[position - 1] = ini.readString(RecentSection, recentKey(position), QString());
     return s;
@@ -101,6 +106,8 @@ std::optional<QString> writeSettings(const QString &path, const StoredSettings &
     ini.writeBool(MainSection, QStringLiteral("ShowHTMLToolBar"), s.showHTMLToolBar);
     ini.writeString(MainSection, QStringLiteral("FontName"), s.fontName);
     ini.writeInteger(MainSection, QStringLiteral("FontSize"), s.fontSize);
+    ini.writeBool(MainSection, QStringLiteral("SpellCheck"), s.spellCheck);
+    ini.writeString(MainSection, QStringLiteral("SpellLanguage"), s.spellLanguage);
     for (int position = 1; position <= StoredRecentFileCount; ++position) {
         const QString &name = s.recentFiles[position - 1];
         if (name.isEmpty())

@@ -32,6 +32,8 @@ struct StoredSettings {
     QString fontName = QStringLiteral("Courier New");
     int fontSize = 9;
     QString workPath;
+    bool spellCheck = true;
+    QString spellLanguage = QStringLiteral("pl_PL"); // pages that declare no language
     // Full file names, newest first; an empty entry is a free position.
     std::array<QString, StoredRecentFileCount> recentFiles;
 

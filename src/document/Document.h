@@ -98,6 +98,9 @@ public:
     void selectionToUpperCase();
     void selectionToLowerCase();
     void goToLine(int line);
+    // Puts the caret on a line (from 1) at a column as the editor shows it (from 1, tabs
+    // expanded), both brought into range, shows the place and gives the editor the focus.
+    void goToLineAndColumn(int line, int column);
     void cleanWordTable();
     void removeTags();
     void reformatCode(int indentWidth);

@@ -179,6 +179,20 @@ void Document::goToLine(int line)
     text.setCaretLineColumn(target, 1);
 }
 
+void Document::goToLineAndColumn(int line, int column)
+{
+    if (!m_view)
+        return;
+    EditorWidget *editor = m_view->editorWidget();
+    const int lines = m_view->text().lineCount();
+    const unsigned long index = static_cast<unsigned long>(qBound(1, line, qMax(1, lines)) - 1);
+    const long position = editor->SendScintilla(QsciScintillaBase::SCI_FINDCOLUMN, index, long(qMax(0, column - 1)));
+    editor->SendScintilla(QsciScintillaBase::SCI_ENSUREVISIBLEENFORCEPOLICY, index);
+    editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(position));
+    activateDocument();
+    editor->setFocus();
+}
+
 void Document::cleanWordTable()
 {
     if (!m_view)

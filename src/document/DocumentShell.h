@@ -1,7 +1,8 @@
 #pragma once
 // What a document needs from the program around it: names for files, highlighters, numbers
 // for untitled documents, the recent-files list, the shared font and view options, the
-// printer, the preview and the commands of its context menu. The application provides it;
+// printer, the preview, the commands of its context menu and the spelling dictionaries. The
+// application provides it;
 // documents reach it through their DocumentList.
 
 #include <QFont>
@@ -11,6 +12,7 @@ class QAction;
 class QKeySequence;
 class QsciScintillaBase;
 class QWidget;
+class Spelling;
 struct HighlighterInfo;
 
 class DocumentShell {
@@ -47,4 +49,10 @@ public:
     // to the command.
     virtual bool isCommandKey(const QKeySequence &key) const = 0;
     virtual void updateActions() = 0;
+
+    // The spelling dictionary for a page's language (its lang attribute; empty when the
+    // page declares none); nullptr while spell checking is off or no dictionary serves it.
+    virtual Spelling *spelling(const QString &language) = 0;
+    // A word was added to a dictionary or passed over: every document marks its words anew.
+    virtual void spellingChanged() = 0;
 };

@@ -11,6 +11,7 @@
 #include "document/DocumentTab.h"
 #include "editor/EditorWidget.h"
 #include "editor/Highlighters.h"
+#include "editor/SpellingMarks.h"
 #include "encoding/CodePages.h"
 #include "encoding/FileWriting.h"
 
@@ -40,24 +41,13 @@ DocumentView::DocumentView(QWidget *parent, DocumentList &documents) : QWidget(p
     layout->addWidget(m_editor);
     setFocusProxy(m_editor);
     m_editor->setCommandKeyFilter([&documents](const QKeySequence &key) { return documents.shell().isCommandKey(key); });
+    m_spellingMarks = new SpellingMarks(
+        m_editor, [&documents](const QString &language) { return documents.shell().spelling(language); });
 
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(QStringLiteral("m_contextMenu"));
     m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_editor, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        if (m_contextMenu->isEmpty()) {
-            const QStringList names = {"actEditUndo", "actEditRedo", "", "actEditCut", "actEditCopy",
-                                       "actEditPaste", "actEditDelete", "", "actEditSelectAll"};
-            for (const QString &name : names) {
-                if (name.isEmpty())
-                    m_contextMenu->addSeparator();
-                else if (QAction *action = m_documents.shell().action(name))
-                    m_contextMenu->addAction(action);
-            }
-        }
-        m_documents.shell().updateActions();
-        m_contextMenu->popup(m_editor->mapToGlobal(at));
-    });
+    connect(m_editor, &QWidget::customContextMenuRequested, this, &DocumentView::showContextMenu);
 
     connect(m_editor, &EditorWidget::contentChanged, this, &DocumentView::onTextChanged);
     connect(m_editor, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -80,6 +70,28 @@ DocumentView::~DocumentView()
 {
     m_editor->disconnect(this);
     releaseDocument();
+}
+
+void DocumentView::showContextMenu(const QPoint &at)
+{
+    if (m_contextMenu->isEmpty()) {
+        const QStringList names = {"actEditUndo", "actEditRedo", "", "actEditCut", "actEditCopy",
+                                   "actEditPaste", "actEditDelete", "", "actEditSelectAll"};
+        for (const QString &name : names) {
+            if (name.isEmpty())
+                m_contextMenu->addSeparator();
+            else if (QAction *action = m_documents.shell().action(name))
+                m_contextMenu->addAction(action);
+        }
+    }
+    // The word under the mouse (the keyboard's menu key opens the menu at the caret).
+    long position = m_editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINTCLOSE,
+                                            static_cast<unsigned long>(at.x()), long(at.y()));
+    if (position < 0)
+        position = m_editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    addSpellingEntries(position);
+    m_documents.shell().updateActions();
+    m_contextMenu->popup(m_editor->mapToGlobal(at));
 }
 
 SciText DocumentView::text() const

@@ -17,6 +17,7 @@ class Document;
 class DocumentList;
 class EditorWidget;
 class ReplaceQuestion;
+class SpellingMarks;
 struct HighlighterInfo;
 
 // Hosts a document's editor control in its tab.
@@ -27,6 +28,8 @@ public:
     ~DocumentView() override;
 
     EditorWidget *editorWidget() const { return m_editor; }
+    // The misspelt words of the lines in view.
+    SpellingMarks *spellingMarks() const { return m_spellingMarks; }
     DocumentList &documents() const { return m_documents; }
     const std::shared_ptr<Document> &document() const { return m_document; }
     // Set once, right after the view is made.
@@ -98,6 +101,10 @@ protected:
 
 private:
     void prepareFirstShow();
+    void showContextMenu(const QPoint &at);
+    // The context menu's entries for the misspelt word at the position (DocumentSpelling.cpp):
+    // the dictionary's suggestions, "Dodaj do słownika" and "Ignoruj", before the others.
+    void addSpellingEntries(qint64 position);
     void onTextChanged();
     void onFocusEntered();
     void onFocusLeft();
@@ -118,6 +125,8 @@ private:
     DocumentList &m_documents;
     EditorWidget *m_editor;
     QMenu *m_contextMenu;
+    QList<QAction *> m_spellingEntries;
+    SpellingMarks *m_spellingMarks;
     std::shared_ptr<Document> m_document;
     bool m_empty = true;
     int m_ownCodePage = 0; // 0, 1, 2 or 255

@@ -180,6 +180,8 @@ void TestSettingsFile::freshFileHoldsTheKeysInOrder()
                             "ShowHTMLToolBar=0\n"
                             "FontName=Arial\n"
                             "FontSize=12\n"
+                            "SpellCheck=1\n"
+                            "SpellLanguage=pl_PL\n"
                             "\n"
                             "[MRUFiles]\n"
                             "MRUFile1=/home/ala/strony/index.html\n"
@@ -227,7 +229,9 @@ void TestSettingsFile::unparsableValuesGiveTheDefaults()
                      "ShowEditToolBar=2\n"
                      "ShowFormatToolBar=0\n"
                      "ShowHTMLToolBar=false\n"
-                     "FontSize=12pt\n");
+                     "FontSize=12pt\n"
+                     "SpellCheck=nie\n"
+                     "SpellLanguage=../../etc/passwd\n");
     const StoredSettings s = readSettings(path, QStringLiteral("/start"));
     QCOMPARE(s.left, 0);
     QCOMPARE(s.top, 15);
@@ -241,6 +245,8 @@ void TestSettingsFile::unparsableValuesGiveTheDefaults()
     QCOMPARE(s.fontSize, 9);
     QCOMPARE(s.fontName, QStringLiteral("Courier New"));
     QCOMPARE(s.workPath, QStringLiteral("/start"));
+    QCOMPARE(s.spellCheck, true);
+    QCOMPARE(s.spellLanguage, QStringLiteral("pl_PL")); // no language's name
 }
 
 void TestSettingsFile::fontSizeOutsideItsRangeGivesTheDefault_data()
