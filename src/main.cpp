@@ -68,5 +68,8 @@ int main(int argc, char *argv[])
     // Copies of unsaved documents are kept while the program runs; those of a run that
     // ended abnormally are offered back.
     (new CrashRecovery(&window))->offerLeftCopies();
+    // Then the documents of the last session, and the files named on the command line.
+    window.restoreLastSession();
+    window.openCommandLineFiles(true);
     return QApplication::exec();
 }

@@ -45,6 +45,7 @@ MainWindow::MainWindow(const QStringList &parameters, QWidget *parent)
     createCharacterCodeField();
     createRecentFilesItems();
     createViewActions();
+    createEditingAidActions();
     createIntegrationActions();
     createProjectActions();
     createHelpActions();
@@ -65,12 +66,11 @@ MainWindow::MainWindow(const QStringList &parameters, QWidget *parent)
     loadSettings();
     // Files changed or removed by other programs while they are open.
     new DiskWatch(this, documents());
-
-    openCommandLineFiles(true);
 }
 
 MainWindow::~MainWindow()
 {
+    m_sessionAtExit = currentSession();
     // Documents close without questions: they were asked in the close query.
     documents().setClosingWithoutQuestions(true);
     documents().closeAll();

@@ -40,6 +40,7 @@ DocumentView::DocumentView(QWidget *parent, DocumentList &documents) : QWidget(p
     layout->addWidget(m_editor);
     setFocusProxy(m_editor);
     m_editor->setCommandKeyFilter([&documents](const QKeySequence &key) { return documents.shell().isCommandKey(key); });
+    m_editor->setEditingAids(documents.shell().editingAids());
 
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(QStringLiteral("m_contextMenu"));
