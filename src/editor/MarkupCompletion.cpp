@@ -31,12 +31,6 @@ bool isAsciiLetter(int c)
 
 MarkupCompletion::MarkupCompletion(QsciScintilla *control) : QObject(control), m_control(control)
 {
-    // The list is matched to what is typed without regard to letter case, and sorted so.
-    m_control->SendScintilla(Sci::SCI_AUTOCSETIGNORECASE, 1UL);
-    m_control->SendScintilla(Sci::SCI_AUTOCSETCASEINSENSITIVEBEHAVIOUR,
-                             static_cast<unsigned long>(Sci::SC_CASEINSENSITIVEBEHAVIOUR_IGNORECASE));
-    m_control->SendScintilla(Sci::SCI_AUTOCSETORDER, static_cast<unsigned long>(Sci::SC_ORDER_PERFORMSORT));
-    m_control->SendScintilla(Sci::SCI_AUTOCSETMAXHEIGHT, static_cast<unsigned long>(ListRows));
     connect(m_control, &QsciScintillaBase::SCN_CHARADDED, this, &MarkupCompletion::onCharacterAdded);
     connect(m_control, qOverload<const char *, int>(&QsciScintillaBase::SCN_AUTOCSELECTION), this,
             [this](const char *chosen, int) { onListChoice(chosen); });
@@ -121,6 +115,14 @@ bool MarkupCompletion::showListAtCaret(const std::function<bool(html::Completion
     const QStringList names = html::CompletionCandidates(context, upperCase);
     if (names.isEmpty())
         return false;
+    // The list is matched to what is typed without regard to letter case, and sorted so.
+    // (Setting a highlighter changes some of these; they are set for every list.)
+    m_control->SendScintilla(Sci::SCI_AUTOCSETIGNORECASE, 1UL);
+    m_control->SendScintilla(Sci::SCI_AUTOCSETCASEINSENSITIVEBEHAVIOUR,
+                             static_cast<unsigned long>(Sci::SC_CASEINSENSITIVEBEHAVIOUR_IGNORECASE));
+    m_control->SendScintilla(Sci::SCI_AUTOCSETORDER, static_cast<unsigned long>(Sci::SC_ORDER_PERFORMSORT));
+    m_control->SendScintilla(Sci::SCI_AUTOCSETMAXHEIGHT, static_cast<unsigned long>(ListRows));
+    m_control->SendScintilla(Sci::SCI_AUTOCSETFILLUPS, "");
     m_control->SendScintilla(Sci::SCI_AUTOCSETSEPARATOR, static_cast<unsigned long>(' '));
     const QByteArray list = names.join(QLatin1Char(' ')).toUtf8();
     m_control->SendScintilla(Sci::SCI_AUTOCSHOW, static_cast<unsigned long>(context.typed.toUtf8().size()),
