@@ -1,11 +1,10 @@
 #include "editor/MarkupCompletion.h"
 
 #include "editor/TypingAidText.h"
+#include "html/MarkupScanner.h"
 #include "html/TagLetterCase.h"
 
 #include <Qsci/qsciscintilla.h>
-
-#include <cstring>
 
 using Sci = QsciScintillaBase;
 
@@ -65,11 +64,29 @@ bool MarkupCompletion::opensList(int character, html::CompletionContext::Kind ki
 
 bool MarkupCompletion::mayOpenList(int character) const
 {
-    if (character > 0 && character < 128 && std::strchr("<&\"': \t\n", character))
-        return true;
-    if (!isAsciiLetter(character))
+    const auto language = typingAidLanguage(m_control);
+    if (!language)
         return false;
-    // Only the first letter of a word: typing on in text costs nothing.
+    const bool cssCharacter = character == ':' || (isAsciiLetter(character) && startsWord());
+    if (language == html::DocumentLanguage::StyleSheet)
+        return cssCharacter;
+    if (character == '<' || character == '&')
+        return true;
+    const bool tagCharacter = character == '"' || character == '\'' || isBlank(character);
+    if (!tagCharacter && !cssCharacter)
+        return false;
+    // Most keys in a page are typed in text, where only "<" and "&" open a list: the text
+    // before the caret is read only where a tag or a style element may be.
+    const long caret = m_control->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const long start = qMax(0L, caret - ContextBytes);
+    const auto *bytes = reinterpret_cast<const char *>(
+        m_control->SendScintilla(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), caret - start));
+    const html::RoughPlace place = html::RoughPlaceAtEnd(QByteArrayView(bytes, caret - start));
+    return place == html::RoughPlace::Tag || (cssCharacter && place == html::RoughPlace::StyleElement);
+}
+
+bool MarkupCompletion::startsWord() const
+{
     const long caret = m_control->SendScintilla(Sci::SCI_GETCURRENTPOS);
     if (caret < 2)
         return caret == 1;
@@ -115,12 +132,12 @@ bool MarkupCompletion::showListAtCaret(const std::function<bool(html::Completion
     const QStringList names = html::CompletionCandidates(context, upperCase);
     if (names.isEmpty())
         return false;
-    // The list is matched to what is typed without regard to letter case, and sorted so.
-    // (Setting a highlighter changes some of these; they are set for every list.)
+    // The list is matched to what is typed without regard to letter case; the names come
+    // sorted so. (Setting a highlighter changes some of these; they are set for every list.)
     m_control->SendScintilla(Sci::SCI_AUTOCSETIGNORECASE, 1UL);
     m_control->SendScintilla(Sci::SCI_AUTOCSETCASEINSENSITIVEBEHAVIOUR,
                              static_cast<unsigned long>(Sci::SC_CASEINSENSITIVEBEHAVIOUR_IGNORECASE));
-    m_control->SendScintilla(Sci::SCI_AUTOCSETORDER, static_cast<unsigned long>(Sci::SC_ORDER_PERFORMSORT));
+    m_control->SendScintilla(Sci::SCI_AUTOCSETORDER, static_cast<unsigned long>(Sci::SC_ORDER_PRESORTED));
     m_control->SendScintilla(Sci::SCI_AUTOCSETMAXHEIGHT, static_cast<unsigned long>(ListRows));
     m_control->SendScintilla(Sci::SCI_AUTOCSETFILLUPS, "");
     m_control->SendScintilla(Sci::SCI_AUTOCSETSEPARATOR, static_cast<unsigned long>(' '));

@@ -30,6 +30,8 @@ private:
     // already open follows every key), and whether it opens one of the kind.
     bool mayOpenList(int character) const;
     bool opensList(int character, html::CompletionContext::Kind kind) const;
+    // Whether the character just typed is the first of a word.
+    bool startsWord() const;
     html::CompletionContext contextAtCaret(html::DocumentLanguage language) const;
 
     QsciScintilla *m_control;

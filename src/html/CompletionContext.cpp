@@ -7,6 +7,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <optional>
 
 namespace html {
@@ -114,12 +115,16 @@ bool startsWithIgnoringCase(const QString &name, const QString &typed)
     return name.startsWith(typed, Qt::CaseInsensitive);
 }
 
+// The names that start with what was typed, ordered without regard to letter case (as the
+// list matches what is typed), names that differ only by case in their table's order.
 QStringList withPrefix(const QStringList &names, const QString &typed)
 {
     QStringList fitting;
     for (const QString &name : names)
         if (startsWithIgnoringCase(name, typed))
             fitting << name;
+    std::stable_sort(fitting.begin(), fitting.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return fitting;
 }
 
@@ -197,7 +202,9 @@ QStringList CompletionCandidates(const CompletionContext &context, bool upperCas
     case Kind::AttributeValue:
         return withPrefix(HtmlAttributeValues(context.element, context.attribute), context.typed);
     case Kind::Entity:
-        return withPrefix(HtmlEntityNames(), context.typed);
+        // Right after "&" the names of HTML 4: a list of every name would be long to show
+        // and long to read.
+        return withPrefix(context.typed.isEmpty() ? Html4EntityNames() : HtmlEntityNames(), context.typed);
     case Kind::CssProperty:
         return withPrefix(CssPropertyNames(), context.typed);
     case Kind::CssValue:

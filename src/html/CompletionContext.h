@@ -26,7 +26,7 @@ struct CompletionContext {
 CompletionContext CompletionContextAt(QStringView before, DocumentLanguage language);
 
 // The names the context offers that start with what was typed (ignoring letter case), in
-// alphabetical order. Element and attribute names are written in upper case when
+// alphabetical order; right after "&" only the entities of HTML 4. Element and attribute names are written in upper case when
 // upperCaseTags is set; values, entities and CSS are written as listed.
 QStringList CompletionCandidates(const CompletionContext &context, bool upperCaseTags);
 

@@ -185,7 +185,33 @@ constexpr QStringView NamedReferences =
     u"yuml Zacute zacute Zcaron zcaron Zcy zcy Zdot zdot zeetrf ZeroWidthSpace Zeta zeta Zfr zfr ZHcy "
     u"zhcy zigrarr Zopf zopf Zscr zscr zwj zwnj ";
 
+// Those of HTML 4, the ones pages written by hand use, among them every entity the
+// program's own commands write.
+constexpr QStringView Html4References =
+    u"Aacute aacute Acirc acirc acute AElig aelig Agrave agrave alefsym Alpha alpha amp and ang Aring "
+    u"aring asymp Atilde atilde Auml auml bdquo Beta beta brvbar bull cap Ccedil ccedil cedil cent "
+    u"Chi chi circ clubs cong copy crarr cup curren Dagger dagger dArr darr deg Delta delta diams "
+    u"divide Eacute eacute Ecirc ecirc Egrave egrave empty emsp ensp Epsilon epsilon equiv Eta eta "
+    u"ETH eth Euml euml euro exist fnof forall frac12 frac14 frac34 frasl Gamma gamma ge gt hArr harr "
+    u"hearts hellip Iacute iacute Icirc icirc iexcl Igrave igrave image infin int Iota iota iquest "
+    u"isin Iuml iuml Kappa kappa Lambda lambda lang laquo lArr larr lceil ldquo le lfloor lowast loz "
+    u"lrm lsaquo lsquo lt macr mdash micro middot minus Mu mu nabla nbsp ndash ne ni not notin nsub "
+    u"Ntilde ntilde Nu nu Oacute oacute Ocirc ocirc OElig oelig Ograve ograve oline Omega omega "
+    u"Omicron omicron oplus or ordf ordm Oslash oslash Otilde otilde otimes Ouml ouml para part "
+    u"permil perp Phi phi Pi pi piv plusmn pound Prime prime prod prop Psi psi quot radic rang raquo "
+    u"rArr rarr rceil rdquo real reg rfloor Rho rho rlm rsaquo rsquo sbquo Scaron scaron sdot sect "
+    u"shy Sigma sigma sigmaf sim spades sub sube sum sup sup1 sup2 sup3 supe szlig Tau tau there4 "
+    u"Theta theta thetasym thinsp THORN thorn tilde times trade Uacute uacute uArr uarr Ucirc ucirc "
+    u"Ugrave ugrave uml upsih Upsilon upsilon Uuml uuml weierp Xi xi Yacute yacute yen Yuml yuml Zeta "
+    u"zeta zwj zwnj ";
+
 } // namespace
+
+const QStringList &Html4EntityNames()
+{
+    static const QStringList names = Html4References.trimmed().toString().split(QLatin1Char(' '));
+    return names;
+}
 
 const QStringList &HtmlEntityNames()
 {

@@ -228,6 +228,21 @@ bool IsMarkupNameCharacter(QChar c)
     return isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_' || c == u':' || c == u'.';
 }
 
+RoughPlace RoughPlaceAtEnd(QByteArrayView utf8)
+{
+    const qsizetype open = utf8.lastIndexOf('<');
+    if (open < 0)
+        return RoughPlace::Text;
+    const QByteArrayView tag = utf8.sliced(open);
+    if (!tag.contains('>'))
+        return RoughPlace::Tag;
+    const QByteArrayView style("<style");
+    if (tag.size() > style.size() && tag.first(style.size()).compare(style, Qt::CaseInsensitive) == 0
+        && (tag[style.size()] == '>' || QChar::isSpace(uchar(tag[style.size()]))))
+        return RoughPlace::StyleElement;
+    return RoughPlace::Text;
+}
+
 MarkupState ScanMarkup(QStringView text)
 {
     Scanner scanner(text);

@@ -4,6 +4,7 @@
 // instruction (PHP, <!DOCTYPE>), or the raw text of a script or style sheet; with the
 // elements still open there. The piece is taken to start in plain text.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -47,6 +48,13 @@ struct MarkupState {
 };
 
 MarkupState ScanMarkup(QStringView text);
+
+// Where the end of a piece of UTF-8 mark-up may lie, judged in a moment from its last "<"
+// alone: in a tag (no ">" after that "<"), in a style element (the "<" opens one), or else in
+// text. A ">" inside an attribute's value or a "<" in a style sheet misleads it; the typing
+// aids use it only to skip reading the text where nothing can be offered.
+enum class RoughPlace { Text, Tag, StyleElement };
+RoughPlace RoughPlaceAtEnd(QByteArrayView utf8);
 
 // The characters of element and attribute names.
 bool IsMarkupNameCharacter(QChar c);

@@ -8,6 +8,8 @@
 #include "html/CssVocabulary.h"
 #include "html/HtmlEntityNames.h"
 #include "html/HtmlVocabulary.h"
+#include "html/MarkupScanner.h"
+#include "html/TagCommands.h"
 #include "html/TagLetterCase.h"
 
 using namespace html;
@@ -15,6 +17,7 @@ using Kind = CompletionContext::Kind;
 
 Q_DECLARE_METATYPE(CompletionContext::Kind)
 Q_DECLARE_METATYPE(html::DocumentLanguage)
+Q_DECLARE_METATYPE(html::RoughPlace)
 
 class TestCompletion : public QObject {
     Q_OBJECT
@@ -27,6 +30,8 @@ private slots:
     void vocabularyLooksUpWithoutRegardToCase();
     void followsTheLetterCaseOfTheTagsAround_data();
     void followsTheLetterCaseOfTheTagsAround();
+    void judgesThePlaceRoughly_data();
+    void judgesThePlaceRoughly();
     void writesTheChosenName_data();
     void writesTheChosenName();
 };
@@ -130,8 +135,11 @@ void TestCompletion::offersNamesThatFit_data()
                                      << QStringList{"middle"};
     QTest::newRow("free value offers nothing") << "<a href=\"" << false << QStringList{}
                                                << QStringList{"_blank"};
-    QTest::newRow("entities, the commands' too") << "&" << false << QStringList{"nbsp", "permil", "euro", "Aacute"}
-                                                 << QStringList{};
+    QTest::newRow("HTML 4 entities right after &") << "&" << false
+                                                   << QStringList{"nbsp", "permil", "euro", "Aacute", "aacute"}
+                                                   << QStringList{"NotNestedGreaterGreater", "bigstar"};
+    QTest::newRow("every entity after a letter") << "&N" << false << QStringList{"NotNestedGreaterGreater", "nbsp"}
+                                                 << QStringList{"euro"};
     QTest::newRow("entities filtered") << "&eu" << false << QStringList{"euro", "euml", "Euml"}
                                        << QStringList{"nbsp"};
     QTest::newRow("CSS properties") << "<style>a { back" << true << QStringList{"background", "background-color"}
@@ -180,6 +188,9 @@ void TestCompletion::vocabularyLooksUpWithoutRegardToCase()
     QVERIFY(CssPropertyValues(u"Font-Weight").contains(QStringLiteral("bold")));
     QCOMPARE(CssPropertyValues(u"no-such-property"), (QStringList{"inherit", "initial", "revert", "unset"}));
     QCOMPARE(HtmlEntityNames().size(), 2125);
+    QCOMPARE(Html4EntityNames().size(), 252);
+    for (const EntityCommand &command : EntityCommands())
+        QVERIFY2(Html4EntityNames().contains(command.name.toString()), qPrintable(command.name.toString()));
 }
 
 void TestCompletion::followsTheLetterCaseOfTheTagsAround_data()
@@ -206,6 +217,26 @@ void TestCompletion::followsTheLetterCaseOfTheTagsAround()
     QFETCH(QString, after);
     QFETCH(bool, upper);
     QCOMPARE(TagsAroundAreUpperCase(before, after), upper);
+}
+
+void TestCompletion::judgesThePlaceRoughly_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<RoughPlace>("place");
+    QTest::newRow("nothing") << QByteArray() << RoughPlace::Text;
+    QTest::newRow("text") << QByteArray("<p>ala ma ") << RoughPlace::Text;
+    QTest::newRow("tag") << QByteArray("<p>x <a href=\"y\" ") << RoughPlace::Tag;
+    QTest::newRow("tag across lines") << QByteArray("<a\r\n  ") << RoughPlace::Tag;
+    QTest::newRow("style element") << QByteArray("<STYLE type=\"text/css\">\r\np > a { ") << RoughPlace::StyleElement;
+    QTest::newRow("after a style element") << QByteArray("<style>a{}</style> x") << RoughPlace::Text;
+    QTest::newRow("styles element is not one") << QByteArray("<styles> ") << RoughPlace::Text;
+}
+
+void TestCompletion::judgesThePlaceRoughly()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(RoughPlace, place);
+    QCOMPARE(RoughPlaceAtEnd(before), place);
 }
 
 void TestCompletion::writesTheChosenName_data()
