@@ -119,16 +119,14 @@ bool MarkupCompletion::showListAtCaret(const std::function<bool(html::Completion
     const auto language = typingAidLanguage(m_control);
     if (!language || m_control->SendScintilla(Sci::SCI_GETSELECTIONEMPTY) == 0)
         return false;
-    const html::CompletionContext context = contextAtCaret(*language);
+    const long caret = m_control->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const QString before = textBefore(m_control, caret, ContextBytes);
+    const html::CompletionContext context = html::CompletionContextAt(before, *language);
     if (context.kind == html::CompletionContext::Kind::None || (wanted && !wanted(context.kind)))
         return false;
-    bool upperCase = false;
-    if (context.kind == html::CompletionContext::Kind::Element
-        || context.kind == html::CompletionContext::Kind::Attribute) {
-        const long caret = m_control->SendScintilla(Sci::SCI_GETCURRENTPOS);
-        upperCase = html::TagsAroundAreUpperCase(textBefore(m_control, caret, ContextBytes),
-                                                 textAfter(m_control, caret, AfterBytes));
-    }
+    const bool upperCase = (context.kind == html::CompletionContext::Kind::Element
+                            || context.kind == html::CompletionContext::Kind::Attribute)
+        && html::TagsAroundAreUpperCase(before, textAfter(m_control, caret, AfterBytes));
     const QStringList names = html::CompletionCandidates(context, upperCase);
     if (names.isEmpty())
         return false;
