@@ -116,7 +116,8 @@ qint64 Document::textSize() const
 
 bool Document::openFile(const QString &fileName, QString *error)
 {
-    m_fileName = fileName;
+    // A tab shown before its file is read was titled with an untitled number: it goes back.
+    setFileName(fileName);
     if (!m_view)
         return true;
     // The highlighter and the font go in before the text: set afterwards, the highlighter
