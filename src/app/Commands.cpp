@@ -214,3 +214,11 @@ bool Commands::askSaveFileName(QString &name, const HighlighterInfo *highlighter
     name = result;
     return true;
 }
+
+void Commands::setEditingAids(const EditingAids &aids)
+{
+    m_editingAids = aids;
+    for (int i = 0; i < m_documents->count(); ++i)
+        if (const auto document = m_documents->at(i))
+            document->applyEditingAids();
+}

@@ -69,6 +69,9 @@ public:
     void setEditorFont(const QFont &font) { m_editorFont = font; }
     bool specialCharactersShown() const override { return m_specialCharactersShown; }
     void setSpecialCharactersShown(bool shown) { m_specialCharactersShown = shown; }
+    // The typing aids of every document; setting them gives them to the open ones at once.
+    EditingAids editingAids() const override { return m_editingAids; }
+    void setEditingAids(const EditingAids &aids);
 
     void showPreview(const QString &fileName) override { emit previewRequested(fileName); }
     QAction *action(const QString &name) const override;
@@ -97,6 +100,7 @@ private:
     QColor m_lastColour = Qt::white;
     QFont m_editorFont{QStringLiteral("Courier New"), 9};
     bool m_specialCharactersShown = false;
+    EditingAids m_editingAids;
     std::unique_ptr<DocumentPrinter> m_printer;
     SpellChecking *m_spellChecking;
 };

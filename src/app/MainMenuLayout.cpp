@@ -122,7 +122,9 @@ QList<MenuEntry> mainMenuLayout()
 
     QList<MenuEntry> view = actions({"actViewStatusbar"});
     view << sub("mToolbars", QStringLiteral("Paski narzędziowe"), actions({"vwToolbar1", "vwToolbar2", "vwToolbar3"}));
-    view << actions({nullptr, "actShowInBrowser", "actSendToBrowser", nullptr, "vwSpecialChars", "vwSpellCheck", "vwFont"});
+    view << actions({nullptr, "actShowInBrowser", "actSendToBrowser", nullptr, "vwSpecialChars", "vwSpellCheck", "vwFont",
+                     nullptr, "vwCompletion", "vwCloseTags", "vwFoldMargin", "vwFoldBlock", "vwFoldAll", "vwUnfoldAll",
+                     nullptr, "vwLastSession"});
     menus << sub("mView", QStringLiteral("&Widok"), view);
 
     menus << sub("mHelp", QStringLiteral("P&omoc"), actions({"actShowHelp", nullptr, "actAboutProgram"}));

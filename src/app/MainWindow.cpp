@@ -47,6 +47,7 @@ MainWindow::MainWindow(const QStringList &parameters, QWidget *parent)
     createCharacterCodeField();
     createRecentFilesItems();
     createViewActions();
+    createEditingAidActions();
     createIntegrationActions();
     createProjectActions();
     createHelpActions();
@@ -73,6 +74,7 @@ MainWindow::MainWindow(const QStringList &parameters, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    m_sessionAtExit = currentSession();
     // Documents close without questions: they were asked in the close query.
     documents().setClosingWithoutQuestions(true);
     documents().closeAll();
@@ -202,7 +204,13 @@ bool MainWindow::openDocument(const QString &fileName)
 void MainWindow::openStartupFilesWhenShown()
 {
     const auto openQueued = [this]() {
-        QMetaObject::invokeMethod(this, [this]() { openCommandLineFiles(true); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this]() {
+                restoreLastSession();
+                openCommandLineFiles(true);
+            },
+            Qt::QueuedConnection);
     };
     QWindow *native = windowHandle();
     if (!native || native->isExposed()) {

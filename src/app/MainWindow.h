@@ -4,6 +4,7 @@
 
 #include "app/ActionList.h"
 #include "app/Commands.h"
+#include "app/LastSession.h"
 #include "app/MainMenuLayout.h"
 #include "document/Document.h"
 #include "document/DocumentList.h"
@@ -60,9 +61,14 @@ public:
     // read; the reason has been shown.
     bool openDocument(const QString &fileName);
     bool openCommandLineFiles(bool allowMany);
-    // The files named at start-up open once the window has been shown and painted: the
-    // window comes up at once, a large file fills it a moment later.
+    // The documents of the last session, then the files named at start-up, open once the
+    // window has been shown and painted: the window comes up at once, a large file fills it
+    // a moment later.
     void openStartupFilesWhenShown();
+    // Opens the documents of the last session again, when "Przywracaj ostatnią sesję" is on
+    // (MainWindowSession.cpp). Start-up calls it after the offer of recovered documents and
+    // before the files named on the command line are opened.
+    void restoreLastSession();
     // Project files (MainWindowProject.cpp): the names of the open documents saved as a list,
     // and every document of a list opened. Both tell the user when they fail.
     bool saveProject(const QString &fileName);
@@ -125,6 +131,11 @@ private:
     void createCharacterCodeField();
     void createRecentFilesItems();
     void createViewActions();
+    // The typing aids' switches and the folding commands (MainWindowEditingAids.cpp).
+    void createEditingAidActions();
+    void applyEditingAidSwitches();
+    // The documents open now, as the last session stores them (MainWindowSession.cpp).
+    LastSession currentSession() const;
     void createIntegrationActions(); // MainWindowIntegration.cpp
     void setAsDefaultEditor();
     void createProjectActions();
@@ -170,4 +181,8 @@ private:
     // The projects opened by the load under way: each opens at most once, so projects
     // that name themselves or each other do not loop.
     QSet<QString> m_projectsLoading;
+    // The last session as the settings held it at start-up, and as it is when the window
+    // goes (taken before its documents close).
+    LastSession m_storedSession;
+    LastSession m_sessionAtExit;
 };

@@ -103,7 +103,16 @@ void MainWindow::loadSettings()
         if (!s.recentFiles[position - 1].isEmpty())
             m_commands->addRecentFile(s.recentFiles[position - 1]);
 
-    // 8.
+    // 8. The typing aids' switches and the last session.
+    const bool aids[] = {s.completion, s.closingTags, s.foldMargin, s.reopenLastSession};
+    const char *const aidSwitches[] = {"vwCompletion", "vwCloseTags", "vwFoldMargin", "vwLastSession"};
+    for (size_t i = 0; i < std::size(aids); ++i)
+        if (QAction *aidSwitch = action(QString::fromLatin1(aidSwitches[i])))
+            aidSwitch->setChecked(aids[i]);
+    applyEditingAidSwitches();
+    m_storedSession = s.lastSession;
+
+    // 9.
     for (const char *name : ToolbarActions)
         if (QAction *toolbarSwitch = action(QString::fromLatin1(name)))
             toolbarSwitch->trigger();
@@ -151,6 +160,11 @@ bool MainWindow::saveSettings()
     s.spellLanguage = m_commands->spellChecking().defaultLanguage();
     for (int i = 0; i < StoredRecentFileCount; ++i)
         s.recentFiles[i] = m_commands->recentFileAt(i);
+    s.completion = action(QStringLiteral("vwCompletion"))->isChecked();
+    s.closingTags = action(QStringLiteral("vwCloseTags"))->isChecked();
+    s.foldMargin = action(QStringLiteral("vwFoldMargin"))->isChecked();
+    s.reopenLastSession = action(QStringLiteral("vwLastSession"))->isChecked();
+    s.lastSession = m_sessionAtExit;
 
     if (const auto error = writeSettings(programSettingsFilePath(), s)) {
         // The window is going away: the message stands on its own.

@@ -83,6 +83,11 @@ StoredSettings readSettings(const QString &path, const QString &defaultWorkPath)
         s.spellLanguage = language;
     for (int position = 1; position <= StoredRecentFileCount; ++position)
         s.recentFiles[position - 1] = ini.readString(RecentSection, recentKey(position), QString());
+    s.completion = ini.readBool(MainSection, QStringLiteral("AutoComplete"), s.completion);
+    s.closingTags = ini.readBool(MainSection, QStringLiteral("AutoCloseTags"), s.closingTags);
+    s.foldMargin = ini.readBool(MainSection, QStringLiteral("ShowFoldMargin"), s.foldMargin);
+    s.reopenLastSession = ini.readBool(MainSection, QStringLiteral("RestoreSession"), s.reopenLastSession);
+    s.lastSession = readLastSession(ini);
     return s;
 }
 
@@ -108,6 +113,10 @@ std::optional<QString> writeSettings(const QString &path, const StoredSettings &
     ini.writeInteger(MainSection, QStringLiteral("FontSize"), s.fontSize);
     ini.writeBool(MainSection, QStringLiteral("SpellCheck"), s.spellCheck);
     ini.writeString(MainSection, QStringLiteral("SpellLanguage"), s.spellLanguage);
+    ini.writeBool(MainSection, QStringLiteral("AutoComplete"), s.completion);
+    ini.writeBool(MainSection, QStringLiteral("AutoCloseTags"), s.closingTags);
+    ini.writeBool(MainSection, QStringLiteral("ShowFoldMargin"), s.foldMargin);
+    ini.writeBool(MainSection, QStringLiteral("RestoreSession"), s.reopenLastSession);
     for (int position = 1; position <= StoredRecentFileCount; ++position) {
         const QString &name = s.recentFiles[position - 1];
         if (name.isEmpty())
@@ -115,6 +124,7 @@ std::optional<QString> writeSettings(const QString &path, const StoredSettings &
         else
             ini.writeString(RecentSection, recentKey(position), name);
     }
+    writeLastSession(ini, s.lastSession);
     if (const auto reason = ini.save(path))
         return settingsWriteErrorText(QDir::toNativeSeparators(path), *reason);
     return std::nullopt;

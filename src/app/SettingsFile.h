@@ -1,9 +1,13 @@
 #pragma once
 // The settings file: where it lives, what it holds, and reading and writing it.
 //
-// Section "Main" holds the window placement, which bars are shown, the editor font and the
-// working folder; section "MRUFiles" holds the recent files as MRUFile1 (newest) to
-// MRUFile10. The program reads the file once at start-up and writes it once at exit.
+// Section "Main" holds the window placement, which bars are shown, the editor font, the
+// working folder and the switches of the typing aids and of the last session; section
+// "MRUFiles" holds the recent files as MRUFile1 (newest) to MRUFile10; section "LastSession"
+// the documents open at the last exit (LastSession.h). The program reads the file once at
+// start-up and writes it once at exit.
+
+#include "app/LastSession.h"
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -36,6 +40,13 @@ struct StoredSettings {
     QString spellLanguage = QStringLiteral("pl_PL"); // pages that declare no language
     // Full file names, newest first; an empty entry is a free position.
     std::array<QString, StoredRecentFileCount> recentFiles;
+    // The switches in "Widok": completion while typing, end tags, the fold margin, and
+    // opening the last session's documents at start-up.
+    bool completion = true;
+    bool closingTags = true;
+    bool foldMargin = true;
+    bool reopenLastSession = true;
+    LastSession lastSession;
 
     bool operator==(const StoredSettings &) const = default;
 };

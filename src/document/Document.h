@@ -124,6 +124,17 @@ public:
     void setEditorFont(const QString &name, int size);
     // Shows spaces, tabs and line ends exactly when "Pokazuj znaki specjalne" is on.
     void applySpecialChars();
+    // Gives the editor the typing aids switched on; folds or unfolds the block at the caret,
+    // or every block (DocumentDisplay.cpp).
+    void applyEditingAids();
+    void toggleFoldAtCaret();
+    void foldAll();
+    void unfoldAll();
+    // The caret and the first line in view (0-based, a line of the text, folded or not).
+    qint64 caretOffset() const;
+    int firstVisibleLine() const;
+    // Puts the caret at the offset (kept within the text) and the line at the top of the view.
+    void restoreView(qint64 caretOffset, int firstVisibleLine);
     // kind: 0 HTML, 1 CSS, 2 PHP, 3 JavaScript, 4 XML, -1 none.
     void selectHighlighter(int kind);
 

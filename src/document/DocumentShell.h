@@ -5,6 +5,8 @@
 // application provides it;
 // documents reach it through their DocumentList.
 
+#include "editor/EditingAids.h"
+
 #include <QFont>
 #include <QString>
 
@@ -36,6 +38,8 @@ public:
     virtual QFont editorFont() const = 0;
     // Whether "Pokazuj znaki specjalne" is on.
     virtual bool specialCharactersShown() const = 0;
+    // The typing aids switched on in "Widok".
+    virtual EditingAids editingAids() const = 0;
 
     // Asks for the printer's settings and prints the control's text under the file's name.
     virtual void print(QsciScintillaBase &control, const QString &fileName, QWidget *parent) = 0;

@@ -43,6 +43,7 @@ DocumentView::DocumentView(QWidget *parent, DocumentList &documents) : QWidget(p
     m_editor->setCommandKeyFilter([&documents](const QKeySequence &key) { return documents.shell().isCommandKey(key); });
     m_spellingMarks = new SpellingMarks(
         m_editor, [&documents](const QString &language) { return documents.shell().spelling(language); });
+    m_editor->setEditingAids(documents.shell().editingAids());
 
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(QStringLiteral("m_contextMenu"));

@@ -1,9 +1,15 @@
 #pragma once
 // The editor control of a document: QScintilla set up as the program's editors are.
 
+#include "editor/EditingAids.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <functional>
+
+class EndTagCompletion;
+class FoldMargin;
+class MarkupCompletion;
 
 class EditorWidget : public QsciScintilla {
     Q_OBJECT
@@ -37,6 +43,12 @@ public:
     // spaces, so that text put in at the caret lands where the caret shows.
     void fillVirtualSpace();
 
+    // The typing aids: completion lists, end tags and the fold margin (EditorWidgetAids.cpp).
+    void setEditingAids(const EditingAids &aids);
+    EditingAids editingAids() const { return m_aids; }
+    MarkupCompletion *markupCompletion() const { return m_markupCompletion; }
+    FoldMargin *foldMargin() const { return m_foldMargin; }
+
     // Colours the text again from start on, as the control colours: what is shown first.
     void recolor(int start = 0, int end = -1) override;
     void setLexer(QsciLexer *lexer = nullptr) override;
@@ -65,4 +77,8 @@ private:
     int m_marginLines = -1;
     BraceHighlight m_braces;
     std::function<bool(const QKeySequence &)> m_commandKeyFilter;
+    EditingAids m_aids{false, false, false};
+    MarkupCompletion *m_markupCompletion = nullptr;
+    EndTagCompletion *m_endTagCompletion = nullptr;
+    FoldMargin *m_foldMargin = nullptr;
 };

@@ -51,6 +51,9 @@ private slots:
     void absentFileGivesTheDefaults();
     void freshFileHoldsTheKeysInOrder();
     void roundTripKeepsEveryValue();
+    void aidSwitchesAndLastSessionRoundTrip();
+    void lastSessionWrittenShorterLosesTheRest();
+    void lastSessionNonsenseGivesDefaults();
     void unparsableValuesGiveTheDefaults();
     void fontSizeOutsideItsRangeGivesTheDefault_data();
     void fontSizeOutsideItsRangeGivesTheDefault();
@@ -182,6 +185,10 @@ void TestSettingsFile::freshFileHoldsTheKeysInOrder()
                             "FontSize=12\n"
                             "SpellCheck=1\n"
                             "SpellLanguage=pl_PL\n"
+                            "AutoComplete=1\n"
+                            "AutoCloseTags=1\n"
+                            "ShowFoldMargin=1\n"
+                            "RestoreSession=1\n"
                             "\n"
                             "[MRUFiles]\n"
                             "MRUFile1=/home/ala/strony/index.html\n"
@@ -212,6 +219,73 @@ void TestSettingsFile::roundTripKeepsEveryValue()
     QCOMPARE(writeSettings(path, s), std::nullopt);
     QCOMPARE(readBytes(path), first);
     QVERIFY(first.contains("MRUFile1=/home/użytkownik/żółć 1, ąę=;.html\n"));
+}
+
+void TestSettingsFile::aidSwitchesAndLastSessionRoundTrip()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    StoredSettings s;
+    s.completion = false;
+    s.foldMargin = false;
+    s.reopenLastSession = false;
+    s.lastSession.documents = {{QStringLiteral("/home/ala/strony/index.html"), 1234, 56},
+                               {QStringLiteral("/home/ala/Źródła/ż = ó; x.css"), 0, 0},
+                               {QStringLiteral("/home/ala/wielki.html"), 52428800LL * 2, 1000000}};
+    s.lastSession.active = 1;
+    const QString path = dir.filePath("vyn.ini");
+    QCOMPARE(writeSettings(path, s), std::nullopt);
+    QCOMPARE(readSettings(path, QString()), s);
+    const QByteArray bytes = readBytes(path);
+    QVERIFY(bytes.contains("\nAutoComplete=0\nAutoCloseTags=1\nShowFoldMargin=0\nRestoreSession=0\n"));
+    QVERIFY(bytes.contains("[LastSession]\nFile1=/home/ala/strony/index.html\nCaret1=1234\nTopLine1=56\n"));
+    QVERIFY(bytes.contains("\nActive=2\n"));
+}
+
+void TestSettingsFile::lastSessionWrittenShorterLosesTheRest()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("vyn.ini");
+    StoredSettings s;
+    s.lastSession.documents = {{QStringLiteral("/a.html"), 1, 1}, {QStringLiteral("/b.html"), 2, 2},
+                               {QStringLiteral("/c.html"), 3, 3}};
+    s.lastSession.active = 2;
+    QCOMPARE(writeSettings(path, s), std::nullopt);
+    s.lastSession.documents.resize(1);
+    s.lastSession.active = 0;
+    QCOMPARE(writeSettings(path, s), std::nullopt);
+    QCOMPARE(readSettings(path, QString()).lastSession, s.lastSession);
+    QVERIFY(!readBytes(path).contains("File2"));
+    QVERIFY(!readBytes(path).contains("Caret3"));
+    // No documents: none read back, and nothing active.
+    s.lastSession = {};
+    QCOMPARE(writeSettings(path, s), std::nullopt);
+    QCOMPARE(readSettings(path, QString()).lastSession, LastSession());
+    QVERIFY(!readBytes(path).contains("File1"));
+}
+
+void TestSettingsFile::lastSessionNonsenseGivesDefaults()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("vyn.ini");
+    writeBytes(path, "[LastSession]\n"
+                     "File1=/a.html\n"
+                     "Caret1=abc\n"
+                     "TopLine1=-5\n"
+                     "File2=/b.html\n"
+                     "File4=/d.html\n"
+                     "Active=9\n");
+    const LastSession session = readSettings(path, QString()).lastSession;
+    QCOMPARE(session.documents.size(), 2); // read up to the first missing number
+    QCOMPARE(session.documents.at(0), (SessionDocument{QStringLiteral("/a.html"), 0, 0}));
+    QCOMPARE(session.active, -1);
+    // An old file without the new keys: every switch on.
+    writeBytes(path, "[Main]\nFontSize=12\n");
+    const StoredSettings old = readSettings(path, QString());
+    QVERIFY(old.completion && old.closingTags && old.foldMargin && old.reopenLastSession);
+    QVERIFY(old.lastSession.documents.isEmpty());
 }
 
 void TestSettingsFile::unparsableValuesGiveTheDefaults()

@@ -107,6 +107,16 @@ private slots:
         QCOMPARE(app.tabTitle(1), QStringLiteral("bez_nazwy1 (Win)"));
     }
 
+    void fileOpenedInTheShownWindowKeepsNoUntitledNumber()
+    {
+        // Its tab is shown before the file is read, under a number it gives back.
+        MainWindowFixture app;
+        QVERIFY(app.window().isVisible());
+        QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.htm"), "x\r\n")));
+        QVERIFY(app.trigger(QStringLiteral("actFileNew")));
+        QCOMPARE(app.tabTitle(1), QStringLiteral("bez_nazwy1 (Win)"));
+    }
+
     void activeDocumentFollowsFocus()
     {
         MainWindowFixture app;
@@ -295,10 +305,10 @@ private slots:
         QVERIFY(app.form(0)->highlighter() == highlighter);
         QVERIFY(app.document(0)->isModified());
         QCOMPARE(app.prompts.toldTexts, QStringList{message.arg(app.path(named))});
-        // An untitled document's number stays taken; a document opened from a file has none.
+        // An untitled document's number stays taken; a named one has none.
         QVERIFY(app.trigger(QStringLiteral("actFileNew")));
         MainWindowFixture::settle();
-        QCOMPARE(app.tabTitle(1), number > 0 ? QStringLiteral("bez_nazwy2 (Win)") : QStringLiteral("bez_nazwy1 (Win)"));
+        QCOMPARE(app.tabTitle(1), opened.isEmpty() ? QStringLiteral("bez_nazwy2 (Win)") : QStringLiteral("bez_nazwy1 (Win)"));
     }
 
     void openingInAMissingFolderOpensNothing()

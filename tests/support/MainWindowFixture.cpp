@@ -15,7 +15,8 @@ MainWindowFixture::MainWindowFixture(const QStringList &parameters, const QStrin
     overrideProgramSettingsFilePath(settingsFile.isEmpty() ? folder.filePath(QStringLiteral("vyn.ini")) : settingsFile);
     m_window = std::make_unique<MainWindow>(parameters);
     m_window->show();
-    m_window->openStartupFilesWhenShown();
+    // As start-up does once the window is shown.
+    m_window->openCommandLineFiles(true);
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
     (void)QTest::qWaitForWindowExposed(m_window.get());
