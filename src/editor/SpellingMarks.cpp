@@ -65,8 +65,9 @@ MarkupContext contextAfterStyle(int style)
 // the page's start for its language.
 constexpr qint64 StyleLookBack = 1 << 20;
 constexpr qint64 LanguageHead = 64 * 1024;
-// At most this much of the lines in view is read (a view of one very long line).
-constexpr qint64 MaximumChecked = 256 * 1024;
+// At most this much of the lines in view is read: more than a screen of long lines holds,
+// and no more of one very long line (a minified page) than its start, which is what is shown.
+constexpr qint64 MaximumChecked = 32 * 1024;
 
 } // namespace
 
