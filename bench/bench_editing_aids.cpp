@@ -2,7 +2,7 @@
 // the completion list on the screen (element names after "<", attributes after a space in a
 // tag, the 252 entity names of HTML 4 after "&"), what a space typed in text costs now that it may open
 // a list, and how long folding and unfolding the page's top element takes, repaint included.
-// The page is coloured to its end first, as it is a moment after opening.
+// The page is coloured to its end first (as it is once the user has been through it).
 // Run by hand: ./build/bench_editing_aids [--presses N] [megabytes]
 
 #include "BenchSupport.h"
@@ -81,11 +81,13 @@ void repaintList(EditorWidget *control)
             top->repaint();
 }
 
-// Lets the background colouring reach the end of the text.
+// Colours the rest of the text at once: the control colours only as far as it shows.
 void colourToTheEnd(EditorWidget *control)
 {
-    while (control->SendScintilla(Sci::SCI_GETENDSTYLED) < control->SendScintilla(Sci::SCI_GETLENGTH))
-        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const long styled = control->SendScintilla(Sci::SCI_GETENDSTYLED);
+    if (styled < control->SendScintilla(Sci::SCI_GETLENGTH))
+        control->SendScintilla(Sci::SCI_COLOURISE, static_cast<unsigned long>(styled), -1L);
 }
 
 // From the key to the list painted.

@@ -171,8 +171,10 @@ void CrashRecovery::track(DocumentView *form)
 void CrashRecovery::noteChange(DocumentView *form)
 {
     // Text as read from its file (a document just opened or reloaded) needs no copy, nor
-    // the memory for one.
-    if (!form->editorWidget()->isModified())
+    // the memory for one; while it is being read (with undo collection off) the control
+    // already counts it as changed.
+    EditorWidget *editor = form->editorWidget();
+    if (!editor->isModified() || !editor->SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION))
         return;
     m_forms[form].due = true;
     m_schedule.changed(m_clock());

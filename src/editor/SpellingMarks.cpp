@@ -84,12 +84,15 @@ SpellingMarks::SpellingMarks(EditorWidget *editor, SpellingSource source)
         if (updated & QsciScintillaBase::SC_UPDATE_V_SCROLL)
             m_rest.start();
     });
-    editor->viewport()->installEventFilter(this);
+    m_viewport = editor->viewport();
+    m_viewport->installEventFilter(this);
 }
 
 bool SpellingMarks::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_editor->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    // The viewport is compared by the pointer kept: its events come also while the editor
+    // is being destroyed, when the editor must not be asked anything.
+    if (watched == m_viewport && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         m_rest.start();
     return false;
 }

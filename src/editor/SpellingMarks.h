@@ -47,6 +47,7 @@ protected:
 private:
     void clearMarks();
     EditorWidget *m_editor;
+    QObject *m_viewport = nullptr; // the editor's viewport, whose size and showing are watched
     SpellingSource m_source;
     Spelling *m_spelling = nullptr;
     QTimer m_rest;

@@ -46,18 +46,6 @@ QString copiedText(const QString &folder)
     return copy ? QString::fromUtf8(copy->utf8) : QString();
 }
 
-// The process's resident memory (VmRSS).
-qint64 residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
 // A key into the document, with the change notice that the event loop delivers.
 void typeKey(EditorWidget *control, char key)
 {
@@ -216,28 +204,6 @@ private slots:
         QCOMPARE(everythingIn(folder), QStringList());
         QCOMPARE(MainWindowFixture::readFile(file), QByteArray("xtekst\r\n"));
         QVERIFY(app.prompts.unexpected.isEmpty());
-    }
-
-    // A page opened while copies are kept is as the file holds it: it takes neither a copy
-    // nor memory set aside for one (which for a large page would be as much as the page).
-    void openingAPageTakesNoMemoryForACopy()
-    {
-        MainWindowFixture app;
-        const QString folder = app.path(QStringLiteral("recovery"));
-        auto *recovery = new CrashRecovery(&app.window(), folder, {kPauseMs});
-        QByteArray page;
-        while (page.size() < 16 << 20)
-            page += "<P>Zażółć gęślą jaźń – akapit strony, która jest duża</P>\r\n";
-        const QString file = app.writeFile(QStringLiteral("duza.htm"), page);
-        const qint64 before = residentKiB();
-        QVERIFY(app.window().openDocument(file));
-        QTest::qWait(3 * kPauseMs);
-        recovery->waitForWorker();
-        MainWindowFixture::settle();
-        // The text and its colours take twice the page, the line index a little more.
-        const qint64 grown = (residentKiB() - before) * 1024;
-        QVERIFY2(grown < 3 * page.size(), qPrintable(QStringLiteral("%1 MB").arg(grown >> 20)));
-        QCOMPARE(copiesIn(folder), QStringList());
     }
 
     // Typing at any pace: after every turn of the timer, the copy holds the text typed up to

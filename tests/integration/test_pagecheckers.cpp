@@ -27,6 +27,9 @@ const PageProblem *findProblem(const PageCheckResult &result, const QByteArray &
     return nullptr;
 }
 
+// A problem points into its result, which must outlive it.
+const PageProblem *findProblem(const PageCheckResult &&, const QByteArray &) = delete;
+
 } // namespace
 
 class TestPageCheckers : public QObject {
@@ -88,7 +91,8 @@ void TestPageCheckers::columnsCountCharactersWithTabsExpanded()
     QFETCH(int, tabWidth);
     QFETCH(int, column);
     const QByteArray page = "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n" + line + "\r\n</body></html>\r\n";
-    const PageProblem *missingAlt = findProblem(checkPageMarkup(page, tabWidth), "MISSING_ATTRIBUTE");
+    const PageCheckResult result = checkPageMarkup(page, tabWidth);
+    const PageProblem *missingAlt = findProblem(result, "MISSING_ATTRIBUTE");
     QVERIFY(missingAlt);
     QCOMPARE(missingAlt->line, 3);
     QCOMPARE(missingAlt->column, column);
@@ -110,7 +114,8 @@ void TestPageCheckers::messagesWithoutPolishTextStayAsGiven()
     // A code the table does not know keeps the checker's own text.
     const QByteArray page = "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n"
                             "<table summary=\"x\"><tr><td>1</td></tr></table>\r\n</body></html>\r\n";
-    const PageProblem *summary = findProblem(checkPageMarkup(page, 4), "BAD_SUMMARY_HTML5");
+    const PageCheckResult result = checkPageMarkup(page, 4);
+    const PageProblem *summary = findProblem(result, "BAD_SUMMARY_HTML5");
     QVERIFY(summary);
     QCOMPARE(summary->message, QStringLiteral("The summary attribute on the <table> element is obsolete in HTML5"));
     QCOMPARE(summary->line, 3);
