@@ -4,6 +4,9 @@
 
 #include <QByteArrayMatcher>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 // The editor control's character classes in UTF-8 text: every byte of a character beyond
@@ -67,7 +70,12 @@ QList<TextMatch> findTextMatches(QByteArrayView utf8, const QString &needle, Tex
         }
         return matches;
     }
-    const FoldedTextSearch folded(needle);
+    // Preparing a search folds the whole character set once; a search in files asks for the
+    // same text in every file, so the last one is kept (one per thread).
+    thread_local std::optional<std::pair<QString, FoldedTextSearch>> prepared;
+    if (!prepared || prepared->first != needle)
+        prepared.emplace(needle, FoldedTextSearch(needle));
+    const FoldedTextSearch &folded = prepared->second;
     qsizetype from = 0;
     while (from < utf8.size()) {
         const FoldedTextSearch::Hit hit = folded.findForward(
