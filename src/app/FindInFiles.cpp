@@ -210,9 +210,10 @@ void FindInFiles::searchFinished(bool stopped)
     m_thread = nullptr;
     m_stopped = stopped;
     m_panel->finish(summary());
-    if (!stopped && m_afterSearch)
-        std::exchange(m_afterSearch, {})();
-    m_afterSearch = {};
+    // What was to follow the search (the replacing) is dropped when it was stopped.
+    const auto afterwards = std::exchange(m_afterSearch, {});
+    if (!stopped && afterwards)
+        afterwards();
 }
 
 QString FindInFiles::summary() const
