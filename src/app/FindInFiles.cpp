@@ -19,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace {
 
@@ -26,6 +28,8 @@ using Sci = QsciScintillaBase;
 
 // How often a running search tells the panel how far it is.
 constexpr qint64 ProgressEveryMs = 100;
+// Files searched at once, spread over the cores; a stop ends a batch early.
+constexpr int FilesPerBatch = 64;
 
 QString listOf(const QStringList &lines)
 {
@@ -148,22 +152,35 @@ void FindInFiles::startSearch(std::function<void()> afterwards)
     m_thread = QThread::create([this, request = m_request, stop = m_stop, openTexts = std::move(openTexts)]() {
         const QStringList files = filesInFolder(request.folder, fileNamePatterns(request.patterns), request.subfolders);
         const int total = int(files.size());
-        QElapsedTimer sinceProgress;
-        sinceProgress.start();
-        for (int i = 0; i < total && !*stop; ++i) {
-            const QString &path = files.at(i);
+        const auto searchOne = [&](const QString &path) {
             FileSearchResult result;
+            if (*stop)
+                return result;
             const auto openText = openTexts.isEmpty() ? openTexts.cend() : openTexts.constFind(fileIdentity(path));
             if (openText != openTexts.cend())
                 result.matches = findFileMatches(*openText, request.needle, request.options);
             else
                 result = searchFile(path, request.needle, request.options);
-            const bool notable = result.outcome != FileSearchResult::Outcome::Searched || !result.matches.isEmpty();
-            if (notable || i + 1 == total || sinceProgress.elapsed() >= ProgressEveryMs) {
+            return result;
+        };
+        // Files are searched on every core, a batch at a time, and reported in their order.
+        QThreadPool pool;
+        pool.setThreadPriority(QThread::LowPriority);
+        QElapsedTimer sinceProgress;
+        sinceProgress.start();
+        for (int first = 0; first < total && !*stop; first += FilesPerBatch) {
+            const QStringList batch = files.mid(first, FilesPerBatch);
+            QList<FileSearchResult> results = QtConcurrent::blockingMapped<QList<FileSearchResult>>(&pool, batch, searchOne);
+            for (int inBatch = 0; inBatch < results.size() && !*stop; ++inBatch) {
+                FileSearchResult &result = results[inBatch];
+                const int done = first + inBatch + 1;
+                const bool notable = result.outcome != FileSearchResult::Outcome::Searched || !result.matches.isEmpty();
+                if (!notable && done != total && sinceProgress.elapsed() < ProgressEveryMs)
+                    continue;
                 sinceProgress.restart();
                 QMetaObject::invokeMethod(
                     this,
-                    [this, path, result = std::move(result), done = i + 1, total]() {
+                    [this, path = batch.at(inBatch), result = std::move(result), done, total]() {
                         m_tally.files = done;
                         switch (result.outcome) {
                         case FileSearchResult::Outcome::Binary: ++m_tally.binary; break;

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QList>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char32_t Invalid = 0xFFFFFFFF;
@@ -51,15 +53,13 @@ char32_t decode(const unsigned char *bytes, qsizetype size, qsizetype at, int &l
     return code;
 }
 
-unsigned char leadByte(char32_t code)
+FoldedTextSearch::Character utf8Of(char32_t code)
 {
-    if (code < 0x80)
-        return static_cast<unsigned char>(code);
-    if (code < 0x800)
-        return static_cast<unsigned char>(0xC0 | (code >> 6));
-    if (code < 0x10000)
-        return static_cast<unsigned char>(0xE0 | (code >> 12));
-    return static_cast<unsigned char>(0xF0 | (code >> 18));
+    const QByteArray bytes = QString::fromUcs4(&code, 1).toUtf8();
+    FoldedTextSearch::Character character;
+    character.length = int(bytes.size());
+    std::copy(bytes.cbegin(), bytes.cend(), character.bytes.begin());
+    return character;
 }
 
 } // namespace
@@ -75,9 +75,27 @@ FoldedTextSearch::FoldedTextSearch(const QString &needle)
     for (char32_t code = 0; code <= 0x10FFFF; ++code) {
         if (code == 0xD800)
             code = 0xE000;
-        if (QChar::toCaseFolded(code) == first)
-            firstBytes[leadByte(code)] = true;
+        if (QChar::toCaseFolded(code) == first) {
+            const Character character = utf8Of(code);
+            firstBytes[static_cast<unsigned char>(character.bytes[0])] = true;
+            firstCharacters.push_back(character);
+        }
     }
+}
+
+bool FoldedTextSearch::startsWithFirstCharacter(const char *bytes, qsizetype size, qsizetype at) const
+{
+    // Polish text has a lead byte such as 0xC5 every few characters: comparing whole
+    // sequences here spares decoding and folding at each of them.
+    const qsizetype available = size - at;
+    for (const Character &character : firstCharacters) {
+        int same = 0;
+        while (same < character.length && same < available && character.bytes[same] == bytes[at + same])
+            ++same;
+        if (same == character.length)
+            return true;
+    }
+    return false;
 }
 
 qsizetype FoldedTextSearch::matchAt(const char *bytes, qsizetype size, qsizetype start) const
@@ -102,7 +120,7 @@ FoldedTextSearch::Hit FoldedTextSearch::findForward(const char *bytes, qsizetype
         return {};
     const auto *data = reinterpret_cast<const unsigned char *>(bytes);
     for (qsizetype at = 0; at < size; ++at) {
-        if (!firstBytes[data[at]])
+        if (!firstBytes[data[at]] || !startsWithFirstCharacter(bytes, size, at))
             continue;
         const qsizetype end = matchAt(bytes, size, at);
         if (end >= 0 && (!accept || accept(at, end)))
@@ -117,7 +135,7 @@ FoldedTextSearch::Hit FoldedTextSearch::findBackward(const char *bytes, qsizetyp
         return {};
     const auto *data = reinterpret_cast<const unsigned char *>(bytes);
     for (qsizetype at = size - 1; at >= 0; --at) {
-        if (!firstBytes[data[at]])
+        if (!firstBytes[data[at]] || !startsWithFirstCharacter(bytes, size, at))
             continue;
         const qsizetype end = matchAt(bytes, size, at);
         if (end >= 0 && (!accept || accept(at, end)))

@@ -20,6 +20,12 @@ public:
     // Decides whether an occurrence at [start, end) of the searched range counts (whole words).
     using Accept = std::function<bool(qsizetype start, qsizetype end)>;
 
+    // One character in UTF-8.
+    struct Character {
+        std::array<char, 4> bytes{};
+        int length = 0;
+    };
+
     explicit FoldedTextSearch(const QString &needle);
 
     // The first occurrence in bytes[0, size), from the start forwards.
@@ -30,7 +36,9 @@ public:
 private:
     // End of an occurrence starting at `start`, or -1.
     qsizetype matchAt(const char *bytes, qsizetype size, qsizetype start) const;
+    bool startsWithFirstCharacter(const char *bytes, qsizetype size, qsizetype at) const;
 
     std::vector<char32_t> folded;          // the needle, folded
     std::array<bool, 256> firstBytes{};    // lead bytes an occurrence can start with
+    std::vector<Character> firstCharacters; // every character folding as the first one
 };

@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Upper halves (0x80-0xFF) of the two 8-bit code pages.
@@ -157,34 +161,57 @@ int utf8SequenceLength(const char *data, qsizetype available)
     return length;
 }
 
+namespace {
+
+// How many bytes from the start are well-formed UTF-8, checked sixteen at a time, as far as
+// the blocks hold only ASCII and two-byte sequences (every Latin, Greek and Cyrillic letter):
+// there every continuation byte must follow a two-byte lead and every such lead be followed
+// by one. It stops at the first block holding anything else, on a character boundary.
+qsizetype wellFormedTwoByteBlocks(const char *data, qsizetype size)
+{
+#if defined(__SSE2__)
+    // As signed bytes: continuation bytes 0x80-0xBF are -128..-65, two-byte leads 0xC2-0xDF
+    // are -62..-33.
+    const __m128i continuationAbove = _mm_set1_epi8(-64);
+    const __m128i leadAbove = _mm_set1_epi8(-63);
+    const __m128i leadBelow = _mm_set1_epi8(-32);
+    qsizetype i = 0;
+    unsigned leadBefore = 0; // the block before ended with a two-byte lead
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const unsigned beyondAscii = unsigned(_mm_movemask_epi8(block));
+        if (beyondAscii == 0 && leadBefore == 0)
+            continue;
+        const unsigned continuations = unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(block, continuationAbove)));
+        const unsigned leads = unsigned(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpgt_epi8(block, leadAbove), _mm_cmplt_epi8(block, leadBelow))));
+        if ((beyondAscii & ~(continuations | leads)) != 0 || continuations != (((leads << 1) | leadBefore) & 0xFFFF))
+            break;
+        leadBefore = leads >> 15;
+    }
+    return i - leadBefore;
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+    return 0;
+#endif
+}
+
+} // namespace
+
 bool isWellFormedUtf8(const char *data, qsizetype size)
 {
     qsizetype i = 0;
     while (i < size) {
-        // Fast path over ASCII, eight bytes at a time.
-        while (i + 8 <= size) {
-            quint64 word;
-            memcpy(&word, data + i, 8);
-            if (word & 0x8080808080808080ULL)
-                break;
-            i += 8;
+        i += wellFormedTwoByteBlocks(data + i, size - i);
+        // What the blocks could not vouch for, at least sixteen bytes of it, by the full rules.
+        const qsizetype stop = qMin(size, i + 16);
+        while (i < stop) {
+            const int length = utf8SequenceLength(data + i, size - i);
+            if (length == 0)
+                return false;
+            i += length;
         }
-        if (i >= size)
-            break;
-        const auto lead = static_cast<unsigned char>(data[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        // Two bytes, as every Polish letter: checked here, the rest by the full rules.
-        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size && (static_cast<unsigned char>(data[i + 1]) & 0xC0) == 0x80) {
-            i += 2;
-            continue;
-        }
-        const int length = utf8SequenceLength(data + i, size - i);
-        if (length == 0)
-            return false;
-        i += length;
     }
     return true;
 }

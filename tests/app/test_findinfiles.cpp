@@ -6,6 +6,7 @@
 #include "DialogScript.h"
 #include "MainWindowFixture.h"
 #include "TestMain.h"
+#include "UnprivilegedStep.h"
 
 #include "app/FindInFiles.h"
 #include "app/IdleUpdates.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 namespace {
@@ -78,6 +80,23 @@ void pressKeys(MainWindowFixture &app, Qt::Key key)
 
 class TestFindInFiles : public QObject {
     Q_OBJECT
+public:
+    // replaceInFolder <folder>: "łódź" replaced with "Żółw" in the folder through Ctrl+Shift+H
+    // and "Zamień wszystkie"; prints what the program told the user.
+    static int unprivilegedStep(const QString &step, const QStringList &arguments)
+    {
+        if (step != QLatin1String("replaceInFolder") || arguments.isEmpty())
+            return 2;
+        MainWindowFixture app;
+        app.prompts.dialogs.push_back(fillAndPress(QStringLiteral("łódź"), arguments.at(0), "replaceAllButton",
+                                                   QStringLiteral("Żółw")));
+        app.prompts.answers = {QMessageBox::Yes};
+        pressKeys(app, Qt::Key_H);
+        for (const QString &text : std::as_const(app.prompts.toldTexts))
+            reportFromStep(text);
+        return app.prompts.unexpected.isEmpty() ? 0 : 3;
+    }
+
 private slots:
     void findsInEveryCodePageAndOpensTheOccurrence()
     {
@@ -114,6 +133,30 @@ private slots:
         QCOMPARE(app.document(0)->fileName(), app.path(QStringLiteral("strona/iso.htm")));
         EditorWidget *editor = app.control(0);
         QCOMPARE(editor->selectedText(), QStringLiteral("Łódź"));
+    }
+
+    void listsFilesInTheirOrderWhateverCoreSearchedThem()
+    {
+        // More files than are searched at once: the list still follows the files' order.
+        MainWindowFixture app;
+        QVERIFY(QDir(app.folder.path()).mkpath(QStringLiteral("strona")));
+        QStringList expected;
+        for (int i = 0; i < 300; ++i) {
+            const QString name = QStringLiteral("strona/p%1.html").arg(i, 3, 10, QLatin1Char('0'));
+            const bool holdsWord = i % 7 == 3;
+            app.writeFile(name, holdsWord ? QByteArray("<p>Żółw</p>\n") : QByteArray("<p>nic</p>\n").repeated(1 + i % 50));
+            if (holdsWord)
+                expected << name.mid(7);
+        }
+        app.prompts.dialogs.push_back(fillAndPress(QStringLiteral("żółw"), app.path(QStringLiteral("strona")), "findButton"));
+        pressKeys(app, Qt::Key_F);
+        const QTreeWidget *list = app.window().findInFiles()->panel()->list();
+        QStringList listed;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            listed << QFileInfo(list->topLevelItem(i)->toolTip(0)).fileName();
+        QCOMPARE(listed, expected);
+        const QString heading = app.window().findInFiles()->panel()->findChild<QLabel *>(QStringLiteral("findResultsHeading"))->text();
+        QVERIFY2(heading.contains(QStringLiteral("przeszukane pliki: 300")), qPrintable(heading));
     }
 
     void replacesAllByteForByteAndInOpenTabs()
@@ -157,6 +200,32 @@ private slots:
         const QString report = app.prompts.toldTexts.at(0);
         QVERIFY2(report.contains(QStringLiteral("Zamienione wystąpienia: 5, zmienione pliki: 4.")), qPrintable(report));
         QVERIFY2(report.contains(QDir::toNativeSeparators(broken)), qPrintable(report));
+    }
+
+    void namesAFileItMayNotWriteAndChangesTheOthers()
+    {
+        // As an ordinary user: a read-only page is named with the reason and left as it was;
+        // a writable page in a read-only folder is written in place, the others as usual.
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("strona"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/zablokowany")));
+        const QByteArray page = "<p>Łódź</p>\n";
+        for (const char *name : {"a.htm", "b.htm", "zablokowany/c.htm"}) {
+            QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(page) == page.size());
+        }
+        QVERIFY(handToUnprivilegedUser(base.path()));
+        constexpr QFile::Permissions ReadOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(folder + QStringLiteral("/b.htm"), ReadOnly));
+        QVERIFY(QFile::setPermissions(folder + QStringLiteral("/zablokowany"), ReadOnly));
+
+        const UnprivilegedRun run = runUnprivilegedStep(QStringLiteral("replaceInFolder"), {folder});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QVERIFY2(run.output.contains(QStringLiteral("Zamienione wystąpienia: 2, zmienione pliki: 2.")), qPrintable(run.output));
+        QVERIFY2(run.output.contains(QStringLiteral("b.htm – Brak prawa zapisu do tego pliku.")), qPrintable(run.output));
+        QCOMPARE(MainWindowFixture::readFile(folder + QStringLiteral("/a.htm")), QByteArray("<p>Żółw</p>\n"));
+        QCOMPARE(MainWindowFixture::readFile(folder + QStringLiteral("/zablokowany/c.htm")), QByteArray("<p>Żółw</p>\n"));
+        QCOMPARE(MainWindowFixture::readFile(folder + QStringLiteral("/b.htm")), page);
     }
 
     void replacesWithAQuestionForEachOccurrence()

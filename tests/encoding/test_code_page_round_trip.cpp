@@ -66,6 +66,9 @@ private slots:
     void utf8BeyondEightBitCodePages();
     void byteOrderMark_data();
     void byteOrderMark();
+    void wellFormedUtf8AtEveryOffset_data();
+    void wellFormedUtf8AtEveryOffset();
+    void wellFormedUtf8AgainstCharacterByCharacter();
 };
 
 void TestCodePageRoundTrip::everyByteOfEightBitCodePages_data()
@@ -242,6 +245,73 @@ void TestCodePageRoundTrip::byteOrderMark()
     QCOMPARE(trip.text.startsWith(QChar(0xFEFF)), false);
     QCOMPARE(trip.text.startsWith(QStringLiteral("ď»ż")), markInText);
     QCOMPARE(trip.written, file);
+}
+
+
+void TestCodePageRoundTrip::wellFormedUtf8AtEveryOffset_data()
+{
+    QTest::addColumn<QByteArray>("sequence");
+    QTest::addColumn<bool>("wellFormed");
+    QTest::newRow("two-byte letter") << QByteArray("\xC5\x82") << true;
+    QTest::newRow("three bytes") << QByteArray("\xE2\x80\x9E") << true;
+    QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x98\x80") << true;
+    QTest::newRow("lone continuation") << QByteArray("\x82") << false;
+    QTest::newRow("lead without continuation") << QByteArray("\xC5" "a") << false;
+    QTest::newRow("two leads") << QByteArray("\xC5\xC5\x82") << false;
+    QTest::newRow("overlong two bytes") << QByteArray("\xC1\xBF") << false;
+    QTest::newRow("overlong three bytes") << QByteArray("\xE0\x80\xAF") << false;
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
+    QTest::newRow("0xFF") << QByteArray("\xFF") << false;
+    QTest::newRow("three bytes cut short") << QByteArray("\xE2\x80") << false;
+}
+
+void TestCodePageRoundTrip::wellFormedUtf8AtEveryOffset()
+{
+    // Long runs are checked in blocks: the sequence lands on every place in and across them,
+    // between ASCII and between Polish letters, and at the very end.
+    QFETCH(QByteArray, sequence);
+    QFETCH(bool, wellFormed);
+    for (const QByteArray &fill : {QByteArray("a"), QByteArray("\xC4\x85")}) {
+        for (int before = 0; before < 40; ++before) {
+            for (const QByteArray &after : {QByteArray(), fill.repeated(20)}) {
+                QByteArray bytes;
+                while (bytes.size() < before)
+                    bytes += fill;
+                bytes += sequence + after;
+                QVERIFY2(isWellFormedUtf8(bytes.constData(), bytes.size()) == wellFormed, bytes.toHex(' ').constData());
+            }
+        }
+    }
+}
+
+void TestCodePageRoundTrip::wellFormedUtf8AgainstCharacterByCharacter()
+{
+    const auto characterByCharacter = [](const QByteArray &bytes) {
+        for (qsizetype i = 0; i < bytes.size();) {
+            const int length = utf8SequenceLength(bytes.constData() + i, bytes.size() - i);
+            if (length == 0)
+                return false;
+            i += length;
+        }
+        return true;
+    };
+    std::mt19937 random(1250);
+    const QList<QByteArray> pieces = {"a", "Zaż", "\xC5\x82", "\xC4\x85\xC4\x99", "\xE2\x80\x9E", "\xF0\x9F\x98\x80",
+                                      "\x82", "\xC5", "\xE2\x80", "\xC0\x80", "\xED\xB0\x80", "\r\n"};
+    int wellFormed = 0;
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray bytes;
+        for (int i = int(random() % 40); i > 0; --i) {
+            // Mostly well-formed pieces, so that long well-formed runs are common.
+            const qsizetype piece = random() % 8 == 0 ? qsizetype(random() % pieces.size()) : qsizetype(random() % 6);
+            bytes += pieces.at(piece);
+        }
+        const bool expected = characterByCharacter(bytes);
+        wellFormed += expected;
+        QVERIFY2(isWellFormedUtf8(bytes.constData(), bytes.size()) == expected, bytes.toHex(' ').constData());
+    }
+    QVERIFY(wellFormed > 2000 && wellFormed < 18000); // both answers were exercised
 }
 
 VYN_TEST_MAIN(TestCodePageRoundTrip)
