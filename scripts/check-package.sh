@@ -43,7 +43,7 @@ echo "package: $(basename "${deb[0]}")"
 dpkg-deb --contents "${deb[0]}"
 dpkg-deb --field "${deb[0]}" Package Version Architecture Depends
 depends="$(dpkg-deb --field "${deb[0]}" Depends)"
-for needed in libqt6widgets6 libqscintilla2-qt6 libqt6svg6 qt6-image-formats-plugins fonts-liberation breeze-icon-theme hicolor-icon-theme libtidy5deb1 libhunspell-1.7-0; do
+for needed in libqt6widgets6 libqt6printsupport6 libqt6svg6 qt6-image-formats-plugins fonts-liberation breeze-icon-theme hicolor-icon-theme libtidy5deb1 libhunspell-1.7-0; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed"
 done
 [[ "$(dpkg-deb --field "${deb[0]}" Recommends)" == *hunspell-pl* ]] || fail "Recommends lacks hunspell-pl"

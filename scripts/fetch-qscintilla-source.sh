@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fetches Debian's source package of the editor control (qscintilla2), the version of the
 # installed library, into DEST and applies the project's patches in patches/qscintilla2/.
-# The build makes the control's HTML lexer from it. apt checks the package against the
+# The build makes the control and its HTML lexer from it. apt checks the package against the
 # signed archive index; the system's apt configuration is left as it is (the source lines and
 # the index go into a temporary folder). Used by CMake when DEST does not hold the source yet.
 set -euo pipefail

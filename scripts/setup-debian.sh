@@ -12,7 +12,7 @@ packages=(
   qt6-translations-l10n qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
   desktop-file-utils appstream libglib2.0-bin dpkg-dev file
-  fonts-liberation adwaita-icon-theme breeze-icon-theme
+  fonts-liberation fonts-dejavu-core adwaita-icon-theme breeze-icon-theme
   xvfb xauth imagemagick locales poppler-utils
   clang libclang-rt-14-dev
 )
