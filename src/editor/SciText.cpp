@@ -138,11 +138,22 @@ QString SciText::selectedText() const
 
 void SciText::replaceRange(qint64 start, qint64 end, const QByteArray &utf8)
 {
-    UndoStep step(*this);
-    send(m_control, QsciScintillaBase::SCI_SETTARGETSTART, static_cast<unsigned long>(start));
-    send(m_control, QsciScintillaBase::SCI_SETTARGETEND, static_cast<unsigned long>(end));
-    send(m_control, QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()),
-         reinterpret_cast<long>(utf8.constData()));
+    // Text replaced by the same text is left alone: a command that finds nothing to change
+    // neither marks the document as changed nor leaves an undo step that takes back nothing.
+    const bool same = end - start == utf8.size()
+        && (utf8.isEmpty()
+            || std::memcmp(reinterpret_cast<const char *>(send(m_control, QsciScintillaBase::SCI_GETRANGEPOINTER,
+                                                               static_cast<unsigned long>(start),
+                                                               static_cast<long>(end - start))),
+                           utf8.constData(), size_t(utf8.size()))
+                == 0);
+    if (!same) {
+        UndoStep step(*this);
+        send(m_control, QsciScintillaBase::SCI_SETTARGETSTART, static_cast<unsigned long>(start));
+        send(m_control, QsciScintillaBase::SCI_SETTARGETEND, static_cast<unsigned long>(end));
+        send(m_control, QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()),
+             reinterpret_cast<long>(utf8.constData()));
+    }
     const long after = start + utf8.size();
     send(m_control, QsciScintillaBase::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(after));
     send(m_control, QsciScintillaBase::SCI_SCROLLCARET);

@@ -81,6 +81,8 @@ private slots:
     void shiftIndentSelectsTheRewrittenBlock();
     void wholeDocumentKeysUndoInOneStep_data();
     void wholeDocumentKeysUndoInOneStep();
+    void commandThatChangesNothingLeavesNoUndoStep_data();
+    void commandThatChangesNothingLeavesNoUndoStep();
     void wholeTextCommandsKeepTheView();
     void caseChangesNeedASelection();
     void skeletonCannotBeUndone();
@@ -235,6 +237,39 @@ void TestHtmlCommands::wholeDocumentKeysUndoInOneStep()
     QVERIFY(!app.document(0)->isModified());
     pressInDocument(app, 0, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(doc.content(), after);
+}
+
+void TestHtmlCommands::commandThatChangesNothingLeavesNoUndoStep_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("remove indent") << "edtDelIndent";
+    QTest::newRow("tags in capitals") << "edtMarksToUpper";
+    QTest::newRow("delete empty lines") << "htmDelEmpty";
+}
+
+void TestHtmlCommands::commandThatChangesNothingLeavesNoUndoStep()
+{
+    // A whole-page command that finds nothing to change leaves the page as it was, neither
+    // marked as changed nor with an undo step of its own: the next Ctrl+Z takes back the
+    // edit before it, not an invisible nothing.
+    QFETCH(QString, command);
+    MainWindowFixture app;
+    QVERIFY(app.window().openDocument(app.writeFile(QStringLiteral("a.html"), "<P>a</P>\r\n<P>b</P>\r\n\r\n")));
+    app.focusDocument(0);
+    EditedPage doc{app};
+    const QString saved = doc.content();
+    QVERIFY(app.trigger(command));
+    QCOMPARE(doc.content(), saved);
+    QVERIFY(!app.document(0)->isModified());
+
+    pressInDocument(app, 0, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(app.control(0), "x");
+    const QString typed = doc.content();
+    QVERIFY(app.trigger(command));
+    QCOMPARE(doc.content(), typed);
+    pressInDocument(app, 0, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(doc.content(), saved);
+    QVERIFY(!app.document(0)->isModified());
 }
 
 void TestHtmlCommands::wholeTextCommandsKeepTheView()
