@@ -319,6 +319,9 @@ bool DocumentView::loadFile(const QString &fileName, QString *error)
     setDiskStamp(fileName, opened.stamp);
     m_layout = opened.layout;
     setCodePage(opened.codePage);
+    // A large page without a declaration is not searched for one a second time.
+    if (!opened.declarationLine)
+        CharsetDeclarationWatch::of(m_editor)->textLoadedWithoutDeclaration();
     // Offsets of later commands stay cheap in large files.
     text().offsetFromPosition(0);
     return true;

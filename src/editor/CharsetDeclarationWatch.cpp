@@ -1,5 +1,7 @@
 #include "editor/CharsetDeclarationWatch.h"
 
+#include "encoding/CodePages.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
@@ -34,6 +36,15 @@ int CharsetDeclarationWatch::declaredCodePage()
 {
     bringUpToDate();
     return m_found.codePage;
+}
+
+void CharsetDeclarationWatch::textLoadedWithoutDeclaration()
+{
+    m_found = {CodePage::Undefined, -1, send(m_control, QsciScintillaBase::SCI_GETLENGTH) + 1};
+    m_known = true;
+    m_unexplainedChange = false;
+    m_editedFrom = m_editedTo = -1;
+    m_declarationEdited = false;
 }
 
 void CharsetDeclarationWatch::textModified(long position, int modificationType, long length)

@@ -24,6 +24,9 @@ public:
     // The code page the text declares now: 0, 1 or 2, or 255 when it declares none that is
     // known (see detectCodePageInUtf8).
     int declaredCodePage();
+    // The whole text was just loaded from a file in which no line is a declaration line:
+    // the watch knows the answer without searching it.
+    void textLoadedWithoutDeclaration();
 
 private:
     explicit CharsetDeclarationWatch(QsciScintilla *control);

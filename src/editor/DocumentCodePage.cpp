@@ -10,7 +10,9 @@ constexpr QByteArrayView Utf8ByteOrderMark("\xEF\xBB\xBF", 3);
 PlannedDocument planDocumentDecoding(QByteArrayView bytes)
 {
     PlannedDocument document;
-    document.codePage = detectCodePageInBytes(bytes);
+    const DeclaredCodePage declared = findDeclaredCodePageInBytes(bytes);
+    document.codePage = declared.codePage;
+    document.declarationLine = declared.lineStart >= 0;
     const bool readAsUtf8 = document.codePage == CodePage::Utf8
         || (document.codePage == CodePage::Undefined && isWellFormedUtf8(bytes.data(), bytes.size()));
     const bool byteOrderMark = readAsUtf8 && bytes.startsWith(Utf8ByteOrderMark);

@@ -20,6 +20,9 @@ DecodedDocument decodeDocumentBytes(const QByteArray &bytes);
 struct PlannedDocument {
     FileDecoding decoding;
     int codePage = 255;
+    // A line of the file is a charset declaration line, whether or not it names a code
+    // page; without one, the decoded text has none either (the test looks at ASCII only).
+    bool declarationLine = false;
 };
 PlannedDocument planDocumentDecoding(QByteArrayView bytes);
 

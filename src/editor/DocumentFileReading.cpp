@@ -124,6 +124,7 @@ QString openDocumentFile(const QString &fileName, const TextReceiver &receiver, 
         const PlannedDocument planned = planDocumentDecoding(bytes);
         opened.layout = planned.decoding.layout;
         opened.codePage = planned.codePage;
+        opened.declarationLine = planned.declarationLine;
         // Small files, and a file that keeps changing, are decoded from the one reading.
         if (bytes.size() <= 2 * pieceSize || reading > 3) {
             LoadedText text = decodeFileBytes(bytes, planned.decoding);

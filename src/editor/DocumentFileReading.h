@@ -29,6 +29,7 @@ struct OpenedDocumentFile {
     DiskFileStamp stamp;
     TextLayout layout;
     int codePage = 255;
+    bool declarationLine = false; // as PlannedDocument
 };
 
 inline constexpr qsizetype DocumentPieceSize = qsizetype(1) << 20;

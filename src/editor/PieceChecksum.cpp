@@ -2,10 +2,19 @@
 
 #include <cstring>
 
-void PieceChecksum::mix(quint64 word)
+quint64 PieceChecksum::mix(quint64 state, quint64 word)
 {
-    m_state ^= word * 0xFF51AFD7ED558CCDull;
-    m_state = ((m_state << 27) | (m_state >> 37)) * 0xC4CEB9FE1A85EC53ull + 0x52DCE729ull;
+    state ^= word * 0xFF51AFD7ED558CCDull;
+    return ((state << 27) | (state >> 37)) * 0xC4CEB9FE1A85EC53ull + 0x52DCE729ull;
+}
+
+void PieceChecksum::addBlock(const char *block)
+{
+    for (int lane = 0; lane < Lanes; ++lane) {
+        quint64 word;
+        std::memcpy(&word, block + 8 * lane, 8);
+        m_lanes[lane] = mix(m_lanes[lane], word);
+    }
 }
 
 void PieceChecksum::add(QByteArrayView bytes)
@@ -16,23 +25,18 @@ void PieceChecksum::add(QByteArrayView bytes)
         return;
     m_length += quint64(size);
     if (m_carried > 0) {
-        const qsizetype taken = qMin<qsizetype>(size, 8 - m_carried);
+        const qsizetype taken = qMin<qsizetype>(size, BlockSize - m_carried);
         std::memcpy(m_carry + m_carried, data, size_t(taken));
         m_carried += int(taken);
         data += taken;
         size -= taken;
-        if (m_carried < 8)
+        if (m_carried < BlockSize)
             return;
-        quint64 word;
-        std::memcpy(&word, m_carry, 8);
-        mix(word);
+        addBlock(m_carry);
         m_carried = 0;
     }
-    for (; size >= 8; data += 8, size -= 8) {
-        quint64 word;
-        std::memcpy(&word, data, 8);
-        mix(word);
-    }
+    for (; size >= BlockSize; data += BlockSize, size -= BlockSize)
+        addBlock(data);
     std::memcpy(m_carry, data, size_t(size));
     m_carried = int(size);
 }
@@ -40,9 +44,10 @@ void PieceChecksum::add(QByteArrayView bytes)
 quint64 PieceChecksum::value() const
 {
     PieceChecksum last = *this;
-    quint64 tail = 0;
-    std::memcpy(&tail, m_carry, size_t(m_carried));
-    last.mix(tail);
-    last.mix(m_length);
-    return last.m_state;
+    std::memset(last.m_carry + m_carried, 0, size_t(BlockSize - m_carried));
+    last.addBlock(last.m_carry);
+    quint64 state = mix(last.m_lanes[0], m_length);
+    for (int lane = 1; lane < Lanes; ++lane)
+        state = mix(state, last.m_lanes[lane]);
+    return state;
 }

@@ -6,16 +6,24 @@
 #include <QByteArrayView>
 #include <QtGlobal>
 
+#include <array>
+
 class PieceChecksum {
 public:
     void add(QByteArrayView bytes);
     quint64 value() const;
 
 private:
-    void mix(quint64 word);
+    // Words go round four lanes, each mixed on its own: the processor works on all four at
+    // once instead of waiting for each word's multiplications in turn.
+    static constexpr int Lanes = 4;
+    static constexpr int BlockSize = 8 * Lanes;
+    static quint64 mix(quint64 state, quint64 word);
+    void addBlock(const char *block);
 
-    quint64 m_state = 0x9E3779B97F4A7C15ull;
+    std::array<quint64, Lanes> m_lanes{0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull,
+                                       0x2545F4914F6CDD1Dull};
     quint64 m_length = 0;
-    unsigned char m_carry[8] = {};
-    int m_carried = 0; // bytes in m_carry, waiting for a whole word
+    char m_carry[BlockSize] = {};
+    int m_carried = 0; // bytes in m_carry, waiting for a whole block
 };

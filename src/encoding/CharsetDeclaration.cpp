@@ -218,6 +218,16 @@ int codePageInWindow(View view, qsizetype from, qsizetype to)
 }
 
 template <typename View>
+DeclaredCodePage declaredCodePage(View view)
+{
+    const auto found = findDeclarationStart(view);
+    if (!found)
+        return {CodePage::Undefined, -1, view.size() + 1};
+    const qsizetype end = windowEnd(view, found->charset);
+    return {codePageInWindow(view, found->charset, end), found->start, end + 1};
+}
+
+template <typename View>
 int detectCodePage(View view)
 {
     const auto found = findDeclarationStart(view);
@@ -262,12 +272,12 @@ int detectCodePageInUtf8(QByteArrayView utf8)
 
 DeclaredCodePage findDeclaredCodePage(QByteArrayView first, QByteArrayView second)
 {
-    const Utf8View view{first, second};
-    const auto found = findDeclarationStart(view);
-    if (!found)
-        return {CodePage::Undefined, -1, view.size() + 1};
-    const qsizetype end = windowEnd(view, found->charset);
-    return {codePageInWindow(view, found->charset, end), found->start, end + 1};
+    return declaredCodePage(Utf8View{first, second});
+}
+
+DeclaredCodePage findDeclaredCodePageInBytes(QByteArrayView bytes)
+{
+    return declaredCodePage(bytes);
 }
 
 int detectCodePageInLines(const QStringList &lines)

@@ -44,6 +44,8 @@ struct DeclaredCodePage {
     qsizetype decidedEnd = 0; // the text's size plus one when no line is one
 };
 DeclaredCodePage findDeclaredCodePage(QByteArrayView first, QByteArrayView second = {});
+// The same for a file's bytes (characters: bytes, as detectCodePageInBytes).
+DeclaredCodePage findDeclaredCodePageInBytes(QByteArrayView bytes);
 
 // The average byte value of a line in Windows-1250: the sum of its characters' byte values
 // divided by the number of characters. A character Windows-1250 cannot hold counts as '?'

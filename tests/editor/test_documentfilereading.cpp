@@ -5,10 +5,14 @@
 
 #include "editor/DocumentCodePage.h"
 #include "editor/DocumentFileReading.h"
+#include "editor/PieceChecksum.h"
+#include "encoding/CharsetDeclaration.h"
 #include "encoding/CodePages.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <random>
 
 namespace {
 
@@ -72,6 +76,8 @@ private slots:
         QTest::newRow("line breaks only") << repeated("\r\n", 40);
         QTest::newRow("nul bytes") << repeated(QByteArray("a\0\r\n\0b\n", 7), 12);
         QTest::newRow("only a final break") << QByteArray("\r\n");
+        QTest::newRow("declaration of an unknown code page")
+            << repeated(polish1250 + "\n", 5) + "<meta http-equiv=\"content-type\" content=\"charset=koi8-r\">\n";
     }
     void piecesGiveTheWholeText()
     {
@@ -90,6 +96,8 @@ private slots:
             QCOMPARE(received.begins, 1);
             QVERIFY(opened.layout == whole.loaded.layout);
             QCOMPARE(opened.codePage, whole.codePage);
+            // Whether a line declares a code page is the same question on the decoded text.
+            QCOMPARE(opened.declarationLine, findCharsetDeclaration(QByteArrayView(whole.loaded.utf8)).has_value());
             QCOMPARE(opened.stamp.size, file.size());
             QCOMPARE(opened.stamp.hash, diskContentHash(file));
         }
@@ -128,6 +136,37 @@ private slots:
         QVERIFY(opened.layout == expected.loaded.layout);
         QCOMPARE(opened.codePage, expected.codePage);
         QCOMPARE(opened.stamp.hash, diskContentHash(after));
+    }
+
+    void checksumIsTheSameHoweverTheBytesAreSplit()
+    {
+        // The second reading comes in other pieces than the first: only a change of the bytes
+        // may change the checksum.
+        std::mt19937 random(1250);
+        for (int round = 0; round < 500; ++round) {
+            QByteArray bytes(qsizetype(random() % 200), Qt::Uninitialized);
+            for (char &byte : bytes)
+                byte = char(random());
+            PieceChecksum whole;
+            whole.add(bytes);
+            PieceChecksum pieces;
+            for (qsizetype at = 0; at < bytes.size();) {
+                const qsizetype size = qMin<qsizetype>(bytes.size() - at, qsizetype(random() % 40));
+                pieces.add(QByteArrayView(bytes).sliced(at, size));
+                at += size;
+            }
+            QCOMPARE(pieces.value(), whole.value());
+            if (bytes.isEmpty())
+                continue;
+            QByteArray changed = bytes;
+            changed[qsizetype(random() % changed.size())] ^= char(1 << (random() % 8));
+            PieceChecksum other;
+            other.add(changed);
+            QVERIFY(other.value() != whole.value());
+            PieceChecksum longer;
+            longer.add(bytes + '\0');
+            QVERIFY(longer.value() != whole.value());
+        }
     }
 
     void unreadableFilesGiveAReason()

@@ -451,28 +451,40 @@ void TestCodePageIntegration::byteOrderMarkSurvivesUneditedSave()
 
 void TestCodePageIntegration::followsADeclarationTypedOrPasted_data()
 {
+    QTest::addColumn<bool>("opened"); // a page opened from a file, else a new document
     QTest::addColumn<bool>("paste");
     QTest::addColumn<QByteArray>("charset");
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QByteArray>("letters"); // ąś in the declared code page
 
-    QTest::newRow("typed UTF-8") << false << QByteArray("utf-8") << "UTF" << QByteArray("\xC4\x85\xC5\x9B");
-    QTest::newRow("pasted UTF-8") << true << QByteArray("UTF-8") << "UTF" << QByteArray("\xC4\x85\xC5\x9B");
-    QTest::newRow("pasted ISO-8859-2") << true << QByteArray("iso-8859-2") << "ISO" << QByteArray("\xB1\xB6");
+    const QByteArray utf8 = "\xC4\x85\xC5\x9B";
+    QTest::newRow("typed UTF-8") << false << false << QByteArray("utf-8") << "UTF" << utf8;
+    QTest::newRow("pasted UTF-8") << false << true << QByteArray("UTF-8") << "UTF" << utf8;
+    QTest::newRow("pasted ISO-8859-2") << false << true << QByteArray("iso-8859-2") << "ISO" << QByteArray("\xB1\xB6");
+    QTest::newRow("typed into an opened page") << true << false << QByteArray("utf-8") << "UTF" << utf8;
 }
 
 void TestCodePageIntegration::followsADeclarationTypedOrPasted()
 {
+    QFETCH(bool, opened);
     QFETCH(bool, paste);
     QFETCH(QByteArray, charset);
     QFETCH(QString, tag);
     QFETCH(QByteArray, letters);
 
-    // A new document (Windows-1250) with Polish in it, and a declaration put in above.
+    // A new document or a page without a declaration (both Windows-1250) with Polish in it,
+    // and a declaration put in above.
     MainWindowFixture fixture;
-    QVERIFY(fixture.trigger(QStringLiteral("actFileNew")));
+    const QString file = fixture.path(QStringLiteral("page.html"));
+    if (opened) {
+        QVERIFY(fixture.window().openDocument(fixture.writeFile(QStringLiteral("page.html"), "<p>\xB9\x9C</p>\r\n")));
+    } else {
+        QVERIFY(fixture.trigger(QStringLiteral("actFileNew")));
+        fixture.focusDocument(0);
+        typeText(fixture.control(0), QStringLiteral("<p>ąś</p>"));
+    }
+    const QString name = opened ? QStringLiteral("page.html") : QStringLiteral("bez_nazwy1");
     fixture.focusDocument(0);
-    typeText(fixture.control(0), QStringLiteral("<p>ąś</p>"));
     pressInDocument(fixture, 0, Qt::Key_Home, Qt::ControlModifier);
     const QString head = QString::fromLatin1(declaration(charset.constData()));
     if (paste) {
@@ -484,18 +496,18 @@ void TestCodePageIntegration::followsADeclarationTypedOrPasted()
     }
     QCOMPARE(fixture.form(0)->text().line(0), head);
     QCOMPARE(fixture.document(0)->codePage(), tag == u"UTF" ? 2 : 1);
-    QCOMPARE(fixture.tabTitle(0), QStringLiteral("bez_nazwy1 (%1)").arg(tag));
+    QCOMPARE(fixture.tabTitle(0), QStringLiteral("%1 (%2)").arg(name, tag));
     if (paste) {
         // One Ctrl+Z takes back the paste and the code page with it; redo brings both.
         pressInDocument(fixture, 0, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(fixture.form(0)->text().line(0), QStringLiteral("<p>ąś</p>"));
-        QCOMPARE(fixture.tabTitle(0), QStringLiteral("bez_nazwy1 (Win)"));
+        QCOMPARE(fixture.tabTitle(0), QStringLiteral("%1 (Win)").arg(name));
         pressInDocument(fixture, 0, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(fixture.tabTitle(0), QStringLiteral("bez_nazwy1 (%1)").arg(tag));
+        QCOMPARE(fixture.tabTitle(0), QStringLiteral("%1 (%2)").arg(name, tag));
     }
 
-    const QString file = fixture.path(QStringLiteral("page.html"));
-    fixture.prompts.saveNames.push_back(file);
+    if (!opened)
+        fixture.prompts.saveNames.push_back(file);
     pressInDocument(fixture, 0, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(fixture.prompts.unexpected.isEmpty());
     QCOMPARE(MainWindowFixture::readFile(file), declaration(charset.constData()) + "\r\n<p>" + letters + "</p>\r\n");
