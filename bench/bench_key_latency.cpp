@@ -2,8 +2,8 @@
 // repaint that shows its result. Every case presses its key 50 times and prints the median
 // and the worst press, split between the editor control (handling the key and painting) and
 // the program's own idle work (enable rules, status bar, caret column, character code).
-// The control colours the text in the background; every case but the first Ctrl+End starts
-// once that is done, so that the figures are the cost of the key itself. The long-line
+// Every case but the first Ctrl+End starts once the whole text is coloured, so that the
+// figures are the cost of the key itself. The long-line
 // cases are also measured on a bare control with the same highlighter and text: the floor
 // that the control itself sets.
 // Run by hand: ./build/bench_key_latency [--presses N] [case-name-filter]
@@ -90,14 +90,16 @@ Press measure(const std::function<void()> &press)
     return result;
 }
 
-// Lets the control finish colouring in the background.
+// Colours the rest of the text, as scrolling through all of it would: the control colours
+// in the background only as far as the text is shown.
 double colourToTheEnd(EditorWidget *control)
 {
     QElapsedTimer timer;
     timer.start();
-    while (control->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED)
-           < control->SendScintilla(QsciScintillaBase::SCI_GETLENGTH))
-        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const long styled = control->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+    if (styled < control->SendScintilla(QsciScintillaBase::SCI_GETLENGTH))
+        control->SendScintilla(QsciScintillaBase::SCI_COLOURISE, static_cast<unsigned long>(styled), -1L);
     return msSince(timer);
 }
 
@@ -196,7 +198,7 @@ int main(int argc, char *argv[])
     if (wanted("ctrl+end first")) {
         const Press first = measure([&] { key(page, Qt::Key_End, Qt::ControlModifier); });
         report("Ctrl+End, first, 50 MB page", {first});
-        std::printf("  then coloured to the end in the background after %.0f ms\n", colourToTheEnd(page->editorWidget()));
+        std::printf("  the rest coloured afterwards in %.0f ms\n", colourToTheEnd(page->editorWidget()));
     }
     if (page)
         colourToTheEnd(page->editorWidget());
