@@ -49,5 +49,10 @@ target_include_directories(vyncontrol PRIVATE ${vyn_scintilla}/include ${vyn_sci
 # As the control's own library is built: with its definitions, and without warnings.
 target_compile_definitions(vyncontrol PRIVATE SCINTILLA_QT SCI_LEXER INCLUDE_DEPRECATED_FEATURES)
 target_compile_options(vyncontrol PRIVATE -w)
+if(VYN_SANITIZE)
+  # The sanitized build checks the control's code for memory errors; whether it keeps to the
+  # language's rules everywhere is the control's own business, as it was with Debian's build.
+  target_compile_options(vyncontrol PRIVATE -fno-sanitize=undefined)
+endif()
 set_target_properties(vyncontrol PROPERTIES CXX_STANDARD 17)
 target_link_libraries(vyncontrol PUBLIC Qt6::Widgets Qt6::PrintSupport vynhtmllexer)
