@@ -7,8 +7,11 @@
 
 #include <Qsci/qscilexer.h>
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QFocusEvent>
 #include <QKeyEvent>
+
+#include <cmath>
 
 namespace {
 QKeySequence sequenceOf(const QKeyEvent *event)
@@ -252,6 +255,12 @@ void EditorWidget::setEditorFont(const QString &name, int pointSize)
         }
         l->setDefaultFont(f);
     }
+    // The control clips every line at the font's ascent, above which the accents of some
+    // fonts' capitals rise (Liberation Mono at 9 points: Ź, Ś, Ó drawn as Z, S, O): the lines
+    // get that much more room above.
+    const QFontMetricsF metrics(f, this);
+    const int accentTop = int(std::ceil(-metrics.boundingRect(QStringLiteral("ĄĆĘŁŃÓŚŹŻÁÉÍÚÝČŘŠŽ")).top()));
+    SendScintilla(SCI_SETEXTRAASCENT, static_cast<unsigned long>(qMax(0, accentTop - int(metrics.ascent()))));
     updateMarginWidth();
 }
 

@@ -2,7 +2,8 @@
 // is measured character by character instead of being laid out piece by piece; each
 // character must still land exactly where a text layout of the whole line puts it, in plain
 // and bold type, with Polish and other Latin letters, with characters that the quick way
-// leaves to the layout ("€", a combining accent) among them.
+// leaves to the layout ("€", a combining accent) among them. Capitals keep the accents above
+// them, which rise above some fonts' ascent.
 
 #include "TestMain.h"
 
@@ -80,6 +81,36 @@ private slots:
                          qPrintable(line.mid(i, 1)), x, expected);
         }
         QCOMPARE(misplaced, 0);
+    }
+
+    void accentsOfCapitalsAreDrawn_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        for (int size : {8, 9, 10, 11, 12, 14})
+            QTest::newRow(QByteArray::number(size) + " points") << size;
+    }
+
+    void accentsOfCapitalsAreDrawn()
+    {
+        // Each capital with an accent above it looks otherwise than the bare capital, in the
+        // editor's font at the sizes users choose; the line is not clipped at the font's ascent.
+        QFETCH(int, pointSize);
+        const auto drawn = [&](const QString &text) {
+            EditorWidget editor;
+            editor.setEditorFont(QStringLiteral("Courier New"), pointSize);
+            editor.resize(400, 100);
+            editor.setText(text);
+            editor.show();
+            return editor.grab().toImage();
+        };
+        const QString bare = QStringLiteral("ZSCNOAEIUYRZ");
+        const QString accented = QStringLiteral("ŹŚĆŃÓÁÉÍÚÝŘŽ");
+        const QImage withoutAccents = drawn(bare);
+        for (qsizetype i = 0; i < accented.size(); ++i) {
+            QString text = bare;
+            text[i] = accented[i];
+            QVERIFY2(drawn(text) != withoutAccents, qPrintable(accented.mid(i, 1)));
+        }
     }
 };
 
