@@ -12,16 +12,7 @@
 #include <QFontInfo>
 #include <QTextLayout>
 
-namespace {
-
 using Sci = QsciScintillaBase;
-
-long send(EditorWidget &control, unsigned int message, unsigned long w = 0, long l = 0)
-{
-    return control.SendScintilla(message, w, l);
-}
-
-} // namespace
 
 class TestTextMeasuring : public QObject {
     Q_OBJECT
@@ -53,8 +44,8 @@ private slots:
         editor.show();
         QFont font = editor.font();
         font.setBold(bold);
-        send(editor, Sci::SCI_STYLESETBOLD, Sci::STYLE_DEFAULT, bold);
-        send(editor, Sci::SCI_STYLECLEARALL);
+        editor.SendScintilla(Sci::SCI_STYLESETBOLD, Sci::STYLE_DEFAULT, long(bold));
+        editor.SendScintilla(Sci::SCI_STYLECLEARALL);
         QVERIFY2(QFontInfo(font).fixedPitch(), qPrintable(QFontInfo(font).family()));
 
         // Long enough for the control to measure it in many pieces, and for a difference of
@@ -69,12 +60,12 @@ private slots:
         layout.endLayout();
 
         const QByteArray utf8 = line.toUtf8();
-        const long start = send(editor, Sci::SCI_POINTXFROMPOSITION, 0, 0);
+        const long start = editor.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, 0L);
         int misplaced = 0;
         qsizetype byte = 0;
         for (qsizetype i = 0; i < line.size(); ++i) {
             byte += QStringView(line).mid(i, 1).toUtf8().size();
-            const long x = send(editor, Sci::SCI_POINTXFROMPOSITION, 0, byte);
+            const long x = editor.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, long(byte));
             const long expected = start + long(laidOut.cursorToX(int(i + 1)));
             if (x != expected && misplaced++ == 0)
                 qWarning("character %lld (%s): x %ld, a layout puts it at %ld", static_cast<long long>(i),
